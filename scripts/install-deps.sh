@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the Debian packages this project needs. Idempotent: returns at once
+# when everything is already there.
+#   install-deps.sh build   - what building and running the ornament needs
+#   install-deps.sh test    - plus the headless desktop, audio server and tools the tests drive
+#   install-deps.sh bench   - plus what the benchmarks compare against
+#   install-deps.sh assets  - plus what renders the skins and chimes from their sources
+set -euo pipefail
+
+build_pkgs=(
+  cmake g++ make pkg-config clang-format
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
+  libpng-dev zlib1g-dev
+  libsdl2-dev libsdl2-mixer-dev
+  fonts-dseg fonts-dejavu-core
+)
+test_pkgs=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils imagemagick
+  pulseaudio pulseaudio-utils sox faketime libfaketime procps
+)
+bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind)
+asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
+
+want=("${build_pkgs[@]}")
+for kind in "$@"; do
+  case "$kind" in
+    build) ;;
+    test) want+=("${test_pkgs[@]}") ;;
+    bench) want+=("${bench_pkgs[@]}") ;;
+    assets) want+=("${asset_pkgs[@]}") ;;
+    *) echo "unknown package set: $kind" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
