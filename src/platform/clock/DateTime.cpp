@@ -31,13 +31,21 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 constexpr std::int64_t kDaysFrom1899To1970 = 25569;
 
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 TDateTime EncodeDate(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1 || day > 31) throw std::invalid_argument("Invalid date");
-  return static_cast<TDateTime>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                              static_cast<unsigned>(day)) +
-                                kDaysFrom1899To1970);
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    throw std::invalid_argument("Invalid date");
+  }
+  return static_cast<TDateTime>(
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+      kDaysFrom1899To1970);
 }
 
 TDateTime EncodeDateTime(const DateParts& p) {
