@@ -1,0 +1,204 @@
+#include "platform/audio/MediaPlayer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;  // ~23 ms: the latency of a start and of a volume step
+
+// Set by SDL_mixer when the music stream ends, on the audio thread (or inside Mix_HaltMusic).
+std::atomic<bool> gMusicFinished{false};
+// SDL_mixer has one music stream: the player whose sound holds it.
+MediaPlayer* gDeviceOwner = nullptr;
+
+void OnMusicFinished() {
+  gMusicFinished.store(true);
+}
+
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
+}  // namespace
+
+MediaPlayer::~MediaPlayer() {
+  Close();
+}
+
+void MediaPlayer::CheckFile() const {
+  using Kind = MediaError::Kind;
+  struct stat st {};
+  if (::stat(fileName_.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err == EACCES)
+      throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
+                                             " cannot be read: permission denied");
+    if (err == ENOENT || err == ENOTDIR || fileName_.empty())
+      throw MediaError(Kind::Missing, "The sound file " + Quoted(fileName_) + " does not exist");
+    throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
+                                           " cannot be read: " + std::strerror(err));
+  }
+  if (S_ISDIR(st.st_mode))
+    throw MediaError(Kind::Directory, Quoted(fileName_) + " is a folder, not a sound file");
+  if (!S_ISREG(st.st_mode))
+    throw MediaError(Kind::NotRegular, Quoted(fileName_) + " is not a regular file");
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    throw MediaError(Kind::Unreadable,
+                     "The sound file " + Quoted(fileName_) + " cannot be read: " +
+                         (err == EACCES ? "permission denied" : std::strerror(err)));
+  }
+  ::close(fd);
+  if (st.st_size == 0)
+    throw MediaError(Kind::Empty, "The sound file " + Quoted(fileName_) + " is empty");
+}
+
+void MediaPlayer::AcquireDevice() {
+  if (deviceHeld_) return;
+  if (gDeviceOwner != nullptr && gDeviceOwner != this) gDeviceOwner->Close();
+  // Without this hint SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    throw MediaError(MediaError::Kind::NoDevice,
+                     std::string("No audio device is available: ") + SDL_GetError());
+  // No format changes allowed: SDL converts, so the gain effect always sees 16-bit stereo.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+    const std::string error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw MediaError(MediaError::Kind::NoDevice, "No audio device is available: " + error);
+  }
+  // The volume is applied by Gain alone, at full precision; the mixer's own 128 steps
+  // stay at full level.
+  Mix_VolumeMusic(MIX_MAX_VOLUME);
+  Mix_HookMusicFinished(OnMusicFinished);
+  Mix_SetPostMix(&MediaPlayer::Gain, &volume_);
+  deviceHeld_ = true;
+  gDeviceOwner = this;
+}
+
+void MediaPlayer::ReleaseDevice() noexcept {
+  if (music_ != nullptr) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  if (!deviceHeld_) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HookMusicFinished(nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceHeld_ = false;
+  if (gDeviceOwner == this) gDeviceOwner = nullptr;
+}
+
+void MediaPlayer::LoadMusic() {
+  music_ = Mix_LoadMUS(fileName_.c_str());
+  if (music_ == nullptr)
+    throw MediaError(MediaError::Kind::Unsupported,
+                     "The sound file " + Quoted(fileName_) + " is not an mp3 file or is damaged");
+  const double seconds = Mix_MusicDuration(music_);
+  durationMs_ = seconds > 0 ? static_cast<std::int32_t>(std::lround(seconds * 1000.0)) : -1;
+}
+
+void MediaPlayer::Open() {
+  Close();
+  CheckFile();
+  AcquireDevice();
+  try {
+    LoadMusic();
+  } catch (...) {
+    ReleaseDevice();
+    throw;
+  }
+  state_ = State::Opened;
+  positionMs_ = 0;
+  volume_.store(MaxVolume);
+}
+
+bool MediaPlayer::Play() {
+  if (!IsOpen()) return false;
+  try {
+    if (!deviceHeld_) {  // played out or stopped earlier: take the device again
+      AcquireDevice();
+      LoadMusic();
+    }
+  } catch (const MediaError&) {
+    ReleaseDevice();
+    return false;
+  }
+  gMusicFinished.store(false);
+  if (Mix_PlayMusic(music_, 0) != 0) return false;
+  state_ = State::Playing;
+  positionMs_ = 0;
+  return true;
+}
+
+void MediaPlayer::Stop() {
+  if (!IsOpen()) throw MediaError(MediaError::Kind::NotOpen, "No sound is open");
+  ReleaseDeviceIfDone();
+  if (state_ != State::Playing) return;
+  positionMs_ = MixerPosition();
+  ReleaseDevice();
+  state_ = State::Stopped;
+}
+
+void MediaPlayer::Close() noexcept {
+  ReleaseDevice();
+  state_ = State::Closed;
+  positionMs_ = 0;
+  durationMs_ = -1;
+}
+
+bool MediaPlayer::IsPlaying() {
+  ReleaseDeviceIfDone();
+  return state_ == State::Playing;
+}
+
+std::int32_t MediaPlayer::Position() {
+  ReleaseDeviceIfDone();
+  return state_ == State::Playing ? MixerPosition() : positionMs_;
+}
+
+std::int32_t MediaPlayer::MixerPosition() const {
+  const double seconds = music_ != nullptr ? Mix_GetMusicPosition(music_) : -1.0;
+  return seconds >= 0 ? static_cast<std::int32_t>(seconds * 1000.0) : positionMs_;
+}
+
+bool MediaPlayer::SetVolume(std::int32_t volume) {
+  if (!IsOpen() || volume < 0 || volume > MaxVolume) return false;
+  volume_.store(volume);
+  return true;
+}
+
+void MediaPlayer::ReleaseDeviceIfDone() {
+  if (state_ != State::Playing || !gMusicFinished.load()) return;
+  // Played to its end: report the end from now on, as the decoder no longer runs.
+  const std::int32_t last = MixerPosition();
+  positionMs_ = durationMs_ >= 0 ? durationMs_ : last;
+  ReleaseDevice();
+  state_ = State::Ended;
+}
+
+// Post-mix effect on the audio thread: an exact linear gain of volume/1000.
+void MediaPlayer::Gain(void* udata, std::uint8_t* stream, int len) {
+  const std::int32_t volume = static_cast<std::atomic<std::int32_t>*>(udata)->load();
+  if (volume >= MaxVolume) return;
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const int count = len / static_cast<int>(sizeof(std::int16_t));
+  for (int i = 0; i < count; ++i)
+    samples[i] = static_cast<std::int16_t>(samples[i] * volume / MaxVolume);
+}
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+#include "platform/audio/MediaPlayer.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+using platform::MediaError;
+using platform::MediaPlayer;
+
+namespace {
+
+// Sounds in these tests play to SDL's silent dummy output unless a driver is chosen.
+const bool kSilentAudio = ::setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+const std::string kGoodSound = std::string(GLIMMER_FIXTURES_DIR) + "/sound/ShortBell.mp3";
+
+bool AudioDeviceHeld() {
+  return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+}
+
+std::string Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path.string();
+}
+
+class MediaPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("glimmer-sound-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+struct BadFile {
+  const char* label;
+  MediaError::Kind kind;
+  std::function<std::string(const fs::path&)> make;
+};
+
+TEST_F(MediaPlayerTest, OpenReportsEachKindOfBadFileAndHoldsNoDevice) {
+  const BadFile cases[] = {
+      {"missing", MediaError::Kind::Missing,
+       [](const fs::path& d) { return (d / "gone.mp3").string(); }},
+      {"missing folder", MediaError::Kind::Missing,
+       [](const fs::path& d) { return (d / "nowhere" / "x.mp3").string(); }},
+      {"empty name", MediaError::Kind::Missing, [](const fs::path&) { return std::string(); }},
+      {"folder", MediaError::Kind::Directory,
+       [](const fs::path& d) {
+         fs::create_directory(d / "Folder.mp3");
+         return (d / "Folder.mp3").string();
+       }},
+      {"pipe", MediaError::Kind::NotRegular,
+       [](const fs::path& d) {
+         const std::string p = (d / "pipe.mp3").string();
+         ::mkfifo(p.c_str(), 0600);
+         return p;
+       }},
+      {"empty", MediaError::Kind::Empty,
+       [](const fs::path& d) { return Write(d / "empty.mp3", ""); }},
+      {"text", MediaError::Kind::Unsupported,
+       [](const fs::path& d) {
+         std::string text;
+         for (int i = 0; i < 200; ++i) text += "not a sound at all\n";
+         return Write(d / "text.mp3", text);
+       }},
+      {"wave data", MediaError::Kind::Unsupported,
+       [](const fs::path& d) {
+         return Write(d / "wave.mp3",
+                      std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(4000, '\0'));
+       }},
+  };
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.label);
+    MediaPlayer player;
+    player.SetFileName(c.make(dir_));
+    try {
+      player.Open();
+      ADD_FAILURE() << "opened";
+    } catch (const MediaError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << e.what();
+      if (!player.FileName().empty()) {
+        EXPECT_NE(std::string(e.what()).find(player.FileName()), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_FALSE(AudioDeviceHeld());
+  }
+}
+
+TEST_F(MediaPlayerTest, OpenReportsAFileItMayNotRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = Write(dir_ / "locked.mp3", "ID3");
+  fs::permissions(path, fs::perms::none);
+  MediaPlayer player;
+  player.SetFileName(path);
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.kind(), MediaError::Kind::Unreadable) << e.what();
+  }
+}
+
+TEST_F(MediaPlayerTest, OpenReportsAMissingAudioDevice) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.kind(), MediaError::Kind::NoDevice) << e.what();
+  }
+  previous ? ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_FALSE(AudioDeviceHeld());
+}
+
+TEST_F(MediaPlayerTest, AFailedOpenHasClosedTheSoundBefore) {
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  player.Open();
+  ASSERT_TRUE(player.IsOpen());
+  player.SetFileName((dir_ / "gone.mp3").string());
+  EXPECT_THROW(player.Open(), MediaError);
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_FALSE(AudioDeviceHeld());
+}
+
+TEST_F(MediaPlayerTest, VolumeReadsBackExactlyAsSet) {
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  player.Open();
+  EXPECT_EQ(player.Volume(), 1000);
+  for (const int volume : {0, 1, 4, 5, 59, 60, 700, 999, 1000}) {
+    EXPECT_TRUE(player.SetVolume(volume));
+    EXPECT_EQ(player.Volume(), volume);
+  }
+  // A change that cannot be made leaves the volume as it was.
+  for (const int volume : {-1, 1001, -2147483647 - 1}) {
+    EXPECT_FALSE(player.SetVolume(volume));
+    EXPECT_EQ(player.Volume(), 1000);
+  }
+  player.Close();
+  EXPECT_FALSE(player.SetVolume(60));
+  EXPECT_EQ(player.Volume(), 0);
+  player.Open();  // a fresh sound starts at full level
+  EXPECT_EQ(player.Volume(), 1000);
+}
+
+TEST_F(MediaPlayerTest, StopNeedsAnOpenSoundAndCloseNeverFails) {
+  MediaPlayer player;
+  try {
+    player.Stop();
+    ADD_FAILURE() << "stopped";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.kind(), MediaError::Kind::NotOpen);
+    EXPECT_STREQ(e.what(), "No sound is open");
+  }
+  EXPECT_NO_THROW(player.Close());
+  EXPECT_NO_THROW(player.Close());
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_FALSE(player.Play());
+}
+
+TEST_F(MediaPlayerTest, PlayStopAndCloseTakeAndGiveBackTheDevice) {
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  player.Open();
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_FALSE(player.IsPlaying());
+
+  ASSERT_TRUE(player.Play());
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_TRUE(AudioDeviceHeld());
+
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_TRUE(player.IsOpen());  // stopped, not closed
+  EXPECT_FALSE(AudioDeviceHeld());
+  const int stoppedAt = player.Position();
+  EXPECT_GE(stoppedAt, 0);
+  EXPECT_EQ(player.Position(), stoppedAt);
+  EXPECT_NO_THROW(player.Stop());
+
+  ASSERT_TRUE(player.Play());  // plays again from the start, taking the device again
+  EXPECT_TRUE(AudioDeviceHeld());
+  player.Close();
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_FALSE(AudioDeviceHeld());
+}
+
+TEST_F(MediaPlayerTest, OneSoundAtATimeAcrossPlayers) {
+  MediaPlayer first, second;
+  first.SetFileName(kGoodSound);
+  second.SetFileName(kGoodSound);
+  first.Open();
+  first.Play();
+  second.Open();
+  EXPECT_FALSE(first.IsOpen());
+  EXPECT_TRUE(second.IsOpen());
+  second.Close();
+  EXPECT_FALSE(AudioDeviceHeld());
+}
+
+}  // namespace
