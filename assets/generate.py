@@ -144,29 +144,6 @@ def in_tier(x, y, cx, top, bottom, hw, margin=4):
     return abs(x - cx) < hw * (y - top) / (bottom - top) * 0.9 - margin
 
 
-def needles(rnd, cx, top, bottom, hw, n, palette, width=(1.0, 1.8), length=(5, 12)):
-    """Short strokes pointing outwards and down, like the needles of a bough."""
-    out = []
-    while len(out) < n:
-        x = rnd.uniform(cx - hw, cx + hw)
-        y = rnd.uniform(top, bottom)
-        if not in_tier(x, y, cx, top, bottom, hw, margin=-2):
-            continue
-        side = 1 if x >= cx else -1
-        ang = math.radians(rnd.uniform(20, 55))
-        ln = rnd.uniform(*length)
-        x2 = x + side * math.cos(ang) * ln
-        y2 = y + math.sin(ang) * ln
-        col, op = rnd.choice(palette)
-        if callable(col):
-            col = col(x, y)
-        out.append(
-            f'<path d="M{f(x)},{f(y)} L{f(x2)},{f(y2)}" stroke="{col}" stroke-opacity="{op}" '
-            f'stroke-width="{f(rnd.uniform(*width))}" stroke-linecap="round"/>'
-        )
-    return "\n".join(out)
-
-
 def fronds(rnd, cx, top, bottom, hw, density, colours, margin=-2):
     """Fir branches filling one layer of a tree.
 
@@ -651,7 +628,7 @@ def snowman_skin():
     balls = [(cx, 286, 62), (cx, 194, 47), (cx, 122, 36)]
     for k, (x, y, r) in enumerate(balls):
         doc.add(snow_ball(doc, x, y, r))
-        cp = doc.define(f"ballClip{k}", f'<clipPath id="ballClip{k}"><circle cx="{f(x)}" cy="{f(y)}" r="{f(r - 0.8)}"/></clipPath>')
+        doc.define(f"ballClip{k}", f'<clipPath id="ballClip{k}"><circle cx="{f(x)}" cy="{f(y)}" r="{f(r - 0.8)}"/></clipPath>')
         doc.add(f'<g clip-path="url(#ballClip{k})">')
         if k == 0:
             # the drift's shadow at the bottom of the lowest ball
@@ -1008,6 +985,102 @@ def gingerbread_skin():
     doc.write("skins/gingerbread.svg")
 
 
+# ---------------------------------------------------------------- night-sky bauble
+
+
+def small_fir(x, y, h, fill, snow):
+    """A fir tree silhouette with snow on its layers, base centre at (x, y)."""
+    w = h * 0.62
+    out = [f'<rect x="{f(x - h * 0.05)}" y="{f(y - h * 0.12)}" width="{f(h * 0.1)}" height="{f(h * 0.14)}" fill="#2a1a10"/>']
+    for k in range(3):
+        top = y - h + k * h * 0.26
+        bot = y - h * 0.08 - (2 - k) * h * 0.2
+        hw = w * (0.3 + 0.2 * k)
+        out.append(f'<path d="M{f(x)},{f(top)} L{f(x + hw)},{f(bot)} L{f(x - hw)},{f(bot)}Z" fill="{fill}"/>')
+        out.append(f'<path d="M{f(x)},{f(top)} L{f(x + hw * 0.35)},{f(top + (bot - top) * 0.35)} Q{f(x)},{f(top + (bot - top) * 0.48)} {f(x - hw * 0.4)},{f(top + (bot - top) * 0.4)}Z" fill="{snow}"/>')
+        out.append(f'<path d="M{f(x - hw)},{f(bot)} Q{f(x)},{f(bot - 2.5)} {f(x + hw)},{f(bot)}" fill="none" stroke="{snow}" stroke-width="1.6" stroke-linecap="round"/>')
+    return "\n".join(out)
+
+
+def bauble_skin():
+    rnd = random.Random(1231)
+    W, H = 300, 340
+    cx, cy, R = 150.0, 198.0, 134.0
+    doc = Doc(W, H, "Night bauble")
+    doc.define("globe", f'<clipPath id="globe"><circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}"/></clipPath>')
+    # ribbon loop and cap
+    rib = linear(doc, "loopRib", [(0, "#ff6a5e"), (0.5, "#c9231d"), (1, "#6a0808")], 0, 0, 1, 0)
+    doc.add(f'<path d="M{f(cx - 6)},54 C{f(cx - 30)},10 {f(cx + 30)},10 {f(cx + 6)},54" fill="none" stroke="#3e0303" stroke-width="8" stroke-linecap="round"/>')
+    doc.add(f'<path d="M{f(cx - 6)},54 C{f(cx - 30)},10 {f(cx + 30)},10 {f(cx + 6)},54" fill="none" stroke="{rib}" stroke-width="5.6" stroke-linecap="round"/>')
+    doc.add(f'<path d="M{f(cx - 12)},32 C{f(cx - 10)},20 {f(cx + 2)},17 {f(cx + 8)},20" fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="1.4" stroke-linecap="round"/>')
+    # the glass with the scene inside
+    sky = linear(doc, "sky", [(0, "#07122e"), (0.45, "#132a5e"), (0.75, "#2b4f93"), (1, "#4a70b0")], 0, cy - R, 0, cy + R, "userSpaceOnUse")
+    doc.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}" fill="{sky}"/>')
+    doc.add('<g clip-path="url(#globe)">')
+    aur = blur(doc, "aurora", 9)
+    doc.add(f'<path d="M20,170 C70,120 120,150 170,118 C210,92 250,110 290,90" fill="none" stroke="#3fe0a0" stroke-opacity="0.35" stroke-width="26" filter="{aur}"/>')
+    doc.add(f'<path d="M30,150 C80,110 130,128 180,100" fill="none" stroke="#7ab8ff" stroke-opacity="0.25" stroke-width="18" filter="{aur}"/>')
+    # stars of the night sky, a few of them with rays
+    dots = []
+    for _ in range(90):
+        x, y = rnd.uniform(cx - R, cx + R), rnd.uniform(cy - R, cy + 40)
+        r = rnd.choice([0.6, 0.7, 0.8, 1.0, 1.3])
+        dots.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="#ffffff" fill-opacity="{rnd.choice([0.55, 0.75, 0.95])}"/>')
+    doc.add("\n".join(dots))
+    for x, y, s in ((88, 110, 6), (204, 150, 5), (120, 176, 4), (60, 196, 4.5), (236, 210, 4)):
+        doc.add(f'<path d="{ray_path(x, y, s, 1.3, 90)} {ray_path(x, y, s, 1.3, 0)}" fill="#fff8dc"/>')
+        doc.add(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#ffffff"/>')
+    # crescent moon with a soft halo
+    halo = radial(doc, "moonHalo", [(0, "#fff4c8", 0.45), (1, "#fff4c8", 0)])
+    doc.add(f'<circle cx="206" cy="104" r="36" fill="{halo}"/>')
+    moon = radial(doc, "moon", [(0, "#fffbe6"), (1, "#f2d98a")], 0.4, 0.4, 0.7)
+    doc.add(f'<path d="M214,84 A22,22 0 1 0 226,120 A18,18 0 1 1 214,84Z" fill="{moon}"/>')
+    # hills of snow, the far one bluer
+    far = linear(doc, "farHill", [(0, "#c9dcf2"), (1, "#7f9cc4")])
+    near = linear(doc, "nearHill", [(0, "#ffffff"), (0.6, "#e4eef8"), (1, "#a6bedb")])
+    doc.add(f'<path d="M10,250 C60,222 110,226 160,246 C200,232 250,218 292,236 L292,340 L10,340Z" fill="{far}"/>')
+    for x, y, h in ((52, 242, 34), (70, 240, 26), (228, 234, 36), (250, 236, 28), (206, 240, 24)):
+        doc.add(small_fir(x, y, h, "#1d4a4a", "#e8f2fb"))
+    # a cottage with a lit window on the far slope
+    doc.add('<path d="M112,246 L112,224 L130,210 L148,224 L148,246Z" fill="#5a3320" stroke="#2a160a" stroke-width="0.8"/>')
+    doc.add('<path d="M106,227 L130,205 L154,227 L150,229 L130,212 L110,229Z" fill="#f4f8fc" stroke="#7f95ab" stroke-width="0.7"/>')
+    win = radial(doc, "cottageWin", [(0, "#fff6c0"), (1, "#ff9a20")])
+    doc.add(f'<rect x="118" y="228" width="9" height="9" fill="{win}"/><rect x="133" y="228" width="9" height="15" fill="{win}"/>')
+    doc.add('<path d="M122.5,228 V237 M118,232.5 H127" stroke="#5a3320" stroke-width="1"/>')
+    doc.add(f'<path d="M8,292 C60,262 120,264 170,282 C210,268 260,262 294,280 L294,340 L8,340Z" fill="{near}"/>')
+    for x, y, h in ((42, 292, 52), (86, 284, 40), (262, 286, 48)):
+        doc.add(small_fir(x, y, h, "#143c30", "#f4f9fd"))
+    # falling snow
+    flakes = []
+    for _ in range(60):
+        x, y = rnd.uniform(cx - R, cx + R), rnd.uniform(cy - R, cy + R)
+        flakes.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rnd.uniform(0.8, 1.9))}" fill="#ffffff" fill-opacity="{f(rnd.uniform(0.6, 0.95))}"/>')
+    doc.add("\n".join(flakes))
+    # glass: darker towards the rim, a bright window reflection at the top left
+    rim = radial(doc, "glassRim", [(0, "#000", 0), (0.7, "#000", 0), (0.93, "#000", 0.28), (1, "#000", 0.55)], cx, cy, R, cx, cy, "userSpaceOnUse")
+    doc.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}" fill="{rim}"/>')
+    a0, a1 = math.radians(192), math.radians(262)
+    rr = R - 15
+    doc.add(
+        f'<path d="M{f(cx + rr * math.cos(a0))},{f(cy + rr * math.sin(a0))} A{f(rr)},{f(rr)} 0 0 1 '
+        f'{f(cx + rr * math.cos(a1))},{f(cy + rr * math.sin(a1))}" fill="none" stroke="#ffffff" stroke-opacity="0.22" '
+        f'stroke-width="12" stroke-linecap="round"/>'
+    )
+    doc.add(f'<ellipse cx="{f(cx - 62)}" cy="{f(cy - 84)}" rx="12" ry="7" transform="rotate(-40 {f(cx - 62)} {f(cy - 84)})" fill="#ffffff" fill-opacity="0.8"/>')
+    doc.add(f'<path d="M{f(cx + 70)},{f(cy + 100)} A{f(R - 12)},{f(R - 12)} 0 0 0 {f(cx + 112)},{f(cy + 40)}" fill="none" stroke="#ffffff" stroke-opacity="0.3" stroke-width="4" stroke-linecap="round"/>')
+    doc.add("</g>")
+    doc.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R)}" fill="none" stroke="#0a1430" stroke-width="2"/>')
+    doc.add(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(R - 2.5)}" fill="none" stroke="#cfe0ff" stroke-opacity="0.35" stroke-width="1.2"/>')
+    # the metal cap
+    cap = linear(doc, "bigCap", [(0, "#fff4c0"), (0.3, "#e8b83a"), (0.7, "#9a6a10"), (1, "#5a3a04")], 0, 0, 1, 0)
+    doc.add(f'<path d="M{f(cx - 22)},72 L{f(cx - 20)},52 H{f(cx + 20)} L{f(cx + 22)},72 Q{f(cx)},76 {f(cx - 22)},72Z" fill="{cap}" stroke="#4d3404" stroke-width="1.2" stroke-linejoin="round"/>')
+    for k in range(-3, 4):
+        doc.add(f'<path d="M{f(cx + k * 5.5)},55 V{f(71 + (1 - abs(k) / 3) * 2)}" stroke="#5a3a04" stroke-opacity="0.45" stroke-width="1"/>')
+    doc.add(f'<rect x="{f(cx - 21)}" y="50" width="42" height="5" rx="2" fill="{cap}" stroke="#4d3404" stroke-width="1"/>')
+    doc.add(f'<circle cx="{f(cx)}" cy="49" r="4" fill="none" stroke="#c89a2a" stroke-width="2"/>')
+    doc.write("skins/nightbauble.svg")
+
+
 # ---------------------------------------------------------------- star sprite and icon
 
 
@@ -1075,6 +1148,7 @@ if __name__ == "__main__":
     snowman_skin()
     wreath_skin()
     gingerbread_skin()
+    bauble_skin()
     star_sprite()
     icon("icon", simple=False)
     icon("icon-small", simple=True)
