@@ -1,0 +1,86 @@
+#include "platform/storage/Autostart.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/storage/ConfigFiles.h"
+
+namespace platform {
+
+std::filesystem::path AutostartEntryPath(const std::filesystem::path& executable) {
+  return ConfigHome() / "autostart" / (executable.stem().string() + ".desktop");
+}
+
+std::string DesktopExecValue(std::string_view program) {
+  // First the quoting of the command line; a field code's % must be doubled to stay literal.
+  std::string quoted = "\"";
+  for (const char c : program) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '%') {
+      quoted += "%%";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '"';
+  // Then the escapes of a string value, which a reader undoes before the quoting.
+  std::string value;
+  for (const char c : quoted) {
+    switch (c) {
+      case '\\':
+        value += "\\\\";
+        break;
+      case '\n':
+        value += "\\n";
+        break;
+      case '\t':
+        value += "\\t";
+        break;
+      case '\r':
+        value += "\\r";
+        break;
+      default:
+        value += c;
+    }
+  }
+  return value;
+}
+
+std::string AutostartEntryText(const std::filesystem::path& executable) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Glimmerpine\n"
+         "Comment=Holiday countdown ornament for the desktop\n"
+         "Exec=" +
+         DesktopExecValue(executable.string()) +
+         "\n"
+         "Terminal=false\n"
+         "NoDisplay=false\n"
+         "X-GNOME-Autostart-enabled=true\n";
+}
+
+void SetAutostart(bool enabled, const std::filesystem::path& executable) {
+  const std::filesystem::path entry = AutostartEntryPath(executable);
+  const std::string name = executable.stem().string();
+  if (enabled) {
+    try {
+      WriteFileAtomically(entry, AutostartEntryText(executable));
+    } catch (const std::system_error& e) {
+      throw std::runtime_error("Failed to set data for '" + name + "': cannot write '" +
+                               entry.string() + "': " + e.code().message());
+    }
+    return;
+  }
+  std::error_code error;
+  std::filesystem::remove(entry, error);
+  // No entry there at all, also when a folder on its path is a file: nothing to remove.
+  if (error && error != std::errc::no_such_file_or_directory &&
+      error != std::errc::not_a_directory) {
+    throw std::runtime_error("Failed to delete the autostart entry '" + name +
+                             "': cannot remove '" + entry.string() + "': " + error.message());
+  }
+}
+
+}  // namespace platform

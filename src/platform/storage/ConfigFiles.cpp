@@ -1,0 +1,160 @@
+#include "platform/storage/ConfigFiles.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "platform/storage/IniFile.h"
+
+namespace platform {
+namespace {
+
+// Settings files are small; anything bigger is not ours and is not read into memory.
+constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+
+[[noreturn]] void ThrowErrno(int error, const std::string& what) {
+  throw std::system_error(error, std::generic_category(), what);
+}
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 &&
+      result != nullptr && result->pw_dir != nullptr) {
+    return result->pw_dir;
+  }
+  throw std::runtime_error("Cannot find the home folder: HOME is not set");
+}
+
+// Closes the descriptor and removes the temporary file unless released.
+class TempFile {
+ public:
+  TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  int Fd() const { return fd_; }
+  const std::filesystem::path& Path() const { return path_; }
+  int Close() {
+    const int result = close(fd_);
+    fd_ = -1;
+    return result;
+  }
+  void Release() { path_.clear(); }
+
+ private:
+  int fd_;
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+std::filesystem::path ConfigHome() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return xdg;
+  }
+  return HomeFolder() / ".config";
+}
+
+std::filesystem::path SettingsFilePath(std::string_view key) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= key.size()) {
+    std::size_t end = key.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = key.size();
+    const std::string_view part = key.substr(start, end - start);
+    // No part may lead out of the configuration folder.
+    if (!part.empty() && part != "." && part != "..") parts.emplace_back(part);
+    start = end + 1;
+  }
+  if (!parts.empty() && EqualsIgnoreAsciiCase(parts.front(), "Software"))
+    parts.erase(parts.begin());
+  if (parts.empty()) parts.emplace_back("settings");
+  std::filesystem::path file = ConfigHome();
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) file /= parts[i];
+  return file / (parts.back() + ".ini");
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    ThrowErrno(errno, "open");
+  }
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      close(fd);
+      ThrowErrno(error, "read");
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFileSize) {
+      close(fd);
+      ThrowErrno(EFBIG, "read");
+    }
+  }
+  close(fd);
+  return text;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+  std::filesystem::path target = file;
+  if (std::filesystem::is_symlink(target) && std::filesystem::exists(target)) {
+    target = std::filesystem::canonical(target);
+  }
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::filesystem::create_directories(folder);
+
+  std::string pattern = target.string() + ".tmp-XXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) ThrowErrno(errno, "create a temporary file");
+  TempFile temp(fd, pattern);
+
+  // A replaced file keeps its permissions; a new one stays private to the user.
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    fchmod(temp.Fd(), existing.st_mode & 07777);
+  }
+
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t n = write(temp.Fd(), data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno, "write");
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (fsync(temp.Fd()) != 0) ThrowErrno(errno, "sync");
+  if (temp.Close() != 0) ThrowErrno(errno, "close");
+  if (rename(temp.Path().c_str(), target.c_str()) != 0) ThrowErrno(errno, "rename");
+  temp.Release();
+
+  // Make the rename itself durable; a failure here no longer endangers either file.
+  if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The per-user configuration folder: $XDG_CONFIG_HOME when it is absolute, else ~/.config.
+std::filesystem::path ConfigHome();
+
+// The settings key of the program, as the store names it.
+inline constexpr std::string_view SettingsKey = "Software\\Verholt\\FREEGlimmerpine";
+
+// The file that stands in for a settings key: "Software\Verholt\FREEGlimmerpine" becomes
+// <config home>/Verholt/FREEGlimmerpine.ini.
+std::filesystem::path SettingsFilePath(std::string_view key = SettingsKey);
+
+// The whole file, or nullopt when it does not exist (also when a folder on its path is a file).
+// Other failures throw std::system_error.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+// Replaces the file in one step: the contents go to a temporary file beside it, which is synced
+// and renamed over the target, so a reader sees the old file or the new one, never a part.
+// Missing folders are created; a symbolic link is followed and kept. On failure the target is
+// untouched, the temporary file removed, and std::system_error thrown.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/storage/IniFile.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/storage/ConfigFiles.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string Escape(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (const char c : value) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// Other backslashes stay as they are, so a hand-written "C:\temp" reads back unchanged.
+std::string Unescape(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[i + 1];
+      if (next == '\\' || next == 'n' || next == 'r') {
+        out += next == '\\' ? '\\' : next == 'n' ? '\n' : '\r';
+        ++i;
+        continue;
+      }
+    }
+    out += value[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IniFile::IsValidName(std::string_view name) {
+  return !name.empty() && name.find_first_of("=\r\n") == std::string_view::npos &&
+         Trim(name) == name && name.front() != '[' && name.front() != ';' && name.front() != '#';
+}
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+  IniFile ini;
+  Section* current = &ini.SectionNamed("");
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) continue;
+    if (trimmed.front() == '[' && trimmed.back() == ']' && trimmed.size() >= 2) {
+      current = &ini.SectionNamed(Trim(trimmed.substr(1, trimmed.size() - 2)));
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    const std::string_view name =
+        equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+    if (name.empty() || name.front() == ';' || name.front() == '#' || name.front() == '[') {
+      current->Entries.push_back({{}, std::string(line)});
+    } else {
+      current->Entries.push_back({std::string(name), Unescape(line.substr(equals + 1))});
+    }
+  }
+  return ini;
+}
+
+IniFile IniFile::Load(const std::filesystem::path& file) {
+  try {
+    const std::optional<std::string> text = ReadWholeFile(file);
+    return text ? Parse(*text) : IniFile{};
+  } catch (const std::system_error& e) {
+    throw std::runtime_error("Cannot read settings from '" + file.string() +
+                             "': " + e.code().message());
+  }
+}
+
+std::string IniFile::ToString() const {
+  std::string text;
+  for (const Section& section : sections_) {
+    if (section.Name.empty() && section.Entries.empty()) continue;
+    if (!text.empty()) text += '\n';
+    if (!section.Name.empty()) text += '[' + section.Name + "]\n";
+    for (const Entry& entry : section.Entries) {
+      text += entry.Name.empty() ? entry.Value : entry.Name + '=' + Escape(entry.Value);
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+void IniFile::Save(const std::filesystem::path& file) const {
+  try {
+    WriteFileAtomically(file, ToString());
+  } catch (const std::system_error& e) {
+    throw std::runtime_error("Cannot save settings to '" + file.string() +
+                             "': " + e.code().message());
+  }
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view name) const {
+  for (const Section& section : sections_) {
+    if (EqualsIgnoreAsciiCase(section.Name, name)) return &section;
+  }
+  return nullptr;
+}
+
+IniFile::Section& IniFile::SectionNamed(std::string_view name) {
+  for (Section& section : sections_) {
+    if (EqualsIgnoreAsciiCase(section.Name, name)) return section;
+  }
+  if (!name.empty() &&
+      (name.find_first_of("[]\r\n") != std::string_view::npos || Trim(name) != name)) {
+    throw std::invalid_argument("Invalid section name '" + std::string(name) + "'");
+  }
+  // The nameless section always comes first, since it is written without a header.
+  if (name.empty()) return *sections_.insert(sections_.begin(), Section{});
+  return sections_.emplace_back(Section{std::string(name), {}});
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view name) const {
+  const Section* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  for (const Entry& entry : found->Entries) {
+    if (!entry.Name.empty() && EqualsIgnoreAsciiCase(entry.Name, name)) return entry.Value;
+  }
+  return std::nullopt;
+}
+
+void IniFile::SetValue(std::string_view section, std::string_view name, std::string value) {
+  if (!IsValidName(name)) {
+    throw std::invalid_argument("Invalid value name '" + std::string(name) + "'");
+  }
+  Section& target = SectionNamed(section);
+  for (Entry& entry : target.Entries) {
+    if (!entry.Name.empty() && EqualsIgnoreAsciiCase(entry.Name, name)) {
+      entry.Value = std::move(value);
+      return;
+    }
+  }
+  target.Entries.push_back({std::string(name), std::move(value)});
+}
+
+}  // namespace platform

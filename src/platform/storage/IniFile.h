@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// An ini file that keeps what it does not understand: sections, keys, comments and stray lines
+// stay in their order. Section and key names compare without regard to ASCII letter case.
+// Values run to the end of their line; a backslash, CR or LF in a value is written as "\\",
+// "\r" or "\n", so that a value can never break its line.
+class IniFile {
+ public:
+  struct Entry {
+    std::string Name;   // empty for a line kept verbatim (comment or unreadable line)
+    std::string Value;  // the value, or the verbatim line
+  };
+  struct Section {
+    std::string Name;  // empty for lines before the first section header
+    std::vector<Entry> Entries;
+  };
+
+  static IniFile Parse(std::string_view text);
+  // A missing file gives an empty one; an unreadable one throws std::runtime_error.
+  static IniFile Load(const std::filesystem::path& file);
+
+  std::string ToString() const;
+  // Replaces the file atomically; throws std::runtime_error naming the file on failure.
+  void Save(const std::filesystem::path& file) const;
+
+  std::optional<std::string> Value(std::string_view section, std::string_view name) const;
+  // Names with "=", line breaks or leading/trailing blanks throw std::invalid_argument.
+  void SetValue(std::string_view section, std::string_view name, std::string value);
+
+  // A value name: not empty, no "=" or line break, no blanks around it, not starting like a
+  // section header or comment.
+  static bool IsValidName(std::string_view name);
+
+  const Section* FindSection(std::string_view name) const;
+  Section& SectionNamed(std::string_view name);
+  const std::vector<Section>& Sections() const { return sections_; }
+
+ private:
+  std::vector<Section> sections_;
+};
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+}  // namespace platform

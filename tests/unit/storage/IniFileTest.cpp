@@ -1,0 +1,157 @@
+#include "platform/storage/IniFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <stdexcept>
+
+#include "TempConfig.h"
+#include "platform/storage/ConfigFiles.h"
+
+namespace {
+
+using platform::IniFile;
+
+TEST(IniFile, KeepsWhatItDoesNotUnderstand) {
+  const std::string text =
+      "top=1\r\n"
+      "[First]\r\n"
+      "; a comment\n"
+      "b = two words  \n"
+      "not a pair\n"
+      "=no name\n"
+      "\n"
+      "[Second]\n"
+      "c=x=y\n"
+      "[first]\n"
+      "d=4\n";
+  const IniFile ini = IniFile::Parse(text);
+  EXPECT_EQ(ini.Value("", "top"), "1");
+  EXPECT_EQ(ini.Value("FIRST", "B"), " two words  ");
+  EXPECT_EQ(ini.Value("first", "d"), "4");
+  EXPECT_EQ(ini.Value("Second", "c"), "x=y");
+  EXPECT_EQ(ini.Value("Second", "missing"), std::nullopt);
+  EXPECT_EQ(ini.Value("Missing", "c"), std::nullopt);
+  EXPECT_EQ(ini.ToString(),
+            "top=1\n"
+            "\n[First]\n; a comment\nb= two words  \nnot a pair\n=no name\nd=4\n"
+            "\n[Second]\nc=x=y\n");
+}
+
+TEST(IniFile, ValuesCannotBreakTheirLine) {
+  IniFile ini;
+  const std::string tricky = "a\\b\nInjected=1\r\\n";
+  ini.SetValue("S", "k", tricky);
+  const std::string text = ini.ToString();
+  EXPECT_EQ(text, "[S]\nk=a\\\\b\\nInjected=1\\r\\\\n\n");
+  const IniFile back = IniFile::Parse(text);
+  EXPECT_EQ(back.Value("S", "k"), tricky);
+  EXPECT_EQ(back.Value("S", "Injected"), std::nullopt);
+  // A hand-written Windows path keeps its backslashes.
+  EXPECT_EQ(IniFile::Parse("[S]\np=C:\\temp\\x\n").Value("S", "p"), "C:\\temp\\x");
+}
+
+TEST(IniFile, RejectsNamesThatWouldReadBackDifferently) {
+  IniFile ini;
+  for (const char* name : {"", "a=b", "a\nb", " a", "a ", "[a", ";a", "#a"}) {
+    EXPECT_THROW(ini.SetValue("S", name, "v"), std::invalid_argument) << name;
+  }
+  EXPECT_THROW(ini.SetValue("S]", "a", "v"), std::invalid_argument);
+  EXPECT_NO_THROW(ini.SetValue("S", "MinMaxPos(1024x768)", "v"));
+}
+
+using ConfigFiles = TempConfig;
+
+TEST_F(ConfigFiles, SettingsLiveUnderTheConfigHome) {
+  EXPECT_EQ(platform::ConfigHome(), dir_);
+  EXPECT_EQ(platform::SettingsFilePath(), dir_ / "Verholt" / "FREEGlimmerpine.ini");
+  EXPECT_EQ(platform::SettingsFilePath("Software\\..\\..\\x"), dir_ / "x.ini");
+
+  setenv("XDG_CONFIG_HOME", "relative/path", 1);
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(platform::ConfigHome(), "/home/someone/.config");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(platform::ConfigHome(), "/home/someone/.config");
+}
+
+TEST_F(ConfigFiles, SaveReplacesTheFileAndFollowsALink) {
+  const auto real = dir_ / "real.ini";
+  const auto link = dir_ / "deep" / "er" / "link.ini";
+  WriteFile(real, "[S]\nold=1\n");
+  std::filesystem::create_directories(link.parent_path());
+  std::filesystem::create_symlink(real, link);
+
+  IniFile ini = IniFile::Load(link);
+  ini.SetValue("S", "new", "2");
+  ini.Save(link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(real), "[S]\nold=1\nnew=2\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"deep", "real.ini"}));
+
+  // A new file is created with its folders, private to the user.
+  const auto fresh = dir_ / "a" / "b" / "fresh.ini";
+  ini.Save(fresh);
+  EXPECT_EQ(ReadFile(fresh), ReadFile(real));
+  const auto perms = std::filesystem::status(fresh).permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+}
+
+TEST_F(ConfigFiles, FailedSaveLeavesTheOldFileAndNoTemporary) {
+  IniFile ini;
+  ini.SetValue("S", "k", std::string(4096, 'x'));
+
+  // A regular file where a folder should be.
+  WriteFile(dir_ / "plain", "x");
+  try {
+    ini.Save(dir_ / "plain" / "s.ini");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(
+        std::string(e.what()).find("Cannot save settings to '" + dir_.string() + "/plain/s.ini'"),
+        std::string::npos)
+        << e.what();
+  }
+
+  // A folder in the place of the file: the rename fails after the temporary was written.
+  std::filesystem::create_directories(dir_ / "taken.ini");
+  EXPECT_THROW(ini.Save(dir_ / "taken.ini"), std::runtime_error);
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"plain", "taken.ini"}));
+
+  // The disk fills up while writing (a file size limit stands in; as root nothing else stops
+  // a write).
+  const auto file = dir_ / "s.ini";
+  WriteFile(file, "[S]\nk=old\n");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  try {
+    ini.Save(file);
+  } catch (const std::runtime_error&) {
+    threw = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(ReadFile(file), "[S]\nk=old\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"plain", "s.ini", "taken.ini"}));
+}
+
+TEST_F(ConfigFiles, LoadTellsMissingFromUnreadable) {
+  EXPECT_TRUE(IniFile::Load(dir_ / "none.ini").Sections().empty());
+  std::filesystem::create_directories(dir_ / "folder.ini");
+  try {
+    IniFile::Load(dir_ / "folder.ini");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot read settings from '" + (dir_ / "folder.ini").string() + "': Is a directory");
+  }
+}
+
+}  // namespace
