@@ -5,6 +5,7 @@
 #   install-deps.sh test    - plus the headless desktop, audio server and tools the tests drive
 #   install-deps.sh bench   - plus what the benchmarks compare against
 #   install-deps.sh assets  - plus what renders the skins and chimes from their sources
+#   install-deps.sh fuzz    - plus the compiler and runtime of the fuzz targets
 set -euo pipefail
 
 build_pkgs=(
@@ -21,6 +22,7 @@ test_pkgs=(
 )
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 want=("${build_pkgs[@]}")
 for kind in "$@"; do
@@ -29,6 +31,7 @@ for kind in "$@"; do
     test) want+=("${test_pkgs[@]}") ;;
     bench) want+=("${bench_pkgs[@]}") ;;
     assets) want+=("${asset_pkgs[@]}") ;;
+    fuzz) want+=("${fuzz_pkgs[@]}") ;;
     *) echo "unknown package set: $kind" >&2; exit 2 ;;
   esac
 done
