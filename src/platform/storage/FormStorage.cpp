@@ -1,7 +1,6 @@
 #include "platform/storage/FormStorage.h"
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 namespace platform {
