@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -136,6 +137,11 @@ void RowKernelScalar(const std::uint8_t* far0, const std::uint8_t* near0,
     out[k] = BlurShadowByte(centre[k], unsigned{near0[k]} + near1[k], unsigned{far0[k]} + far1[k]);
 }
 
+struct Variant {
+  const char* Name;
+  RowKernel Kernel;
+};
+
 #ifdef GBLUR3_X86
 
 int Pack16(std::uint32_t low, std::uint32_t high) {
@@ -236,18 +242,27 @@ GBLUR3_AVX2 void RowKernelAvx2(const std::uint8_t* far0, const std::uint8_t* nea
   if (k < n) step(n - kStep);
 }
 
-RowKernel SelectRowKernel() {
+// Fastest first.
+std::vector<Variant> Variants() {
+  std::vector<Variant> variants;
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? RowKernelAvx2 : RowKernelSse2;
+  if (__builtin_cpu_supports("avx2")) variants.push_back({"avx2", RowKernelAvx2});
+  variants.push_back({"sse2", RowKernelSse2});
+  variants.push_back({"portable", RowKernelScalar});
+  return variants;
 }
 
 #else
 
-RowKernel SelectRowKernel() {
-  return RowKernelScalar;
+std::vector<Variant> Variants() {
+  return {{"portable", RowKernelScalar}};
 }
 
 #endif
+
+RowKernel SelectRowKernel() {
+  return Variants().front().Kernel;
+}
 
 RowKernel ActiveRowKernel() {
   static const RowKernel kernel = SelectRowKernel();
@@ -271,11 +286,10 @@ void BlurRowFixed(const std::uint8_t* src, int width, std::uint8_t* dst, std::ui
 // Rows pass into a ring of five blurred rows, columns pass from it back into the bitmap, so
 // that the bitmap is streamed through once. The columns pass works on whole rows: each output
 // row is the blur of the five ring rows around it.
-void BlurBitmapFixed(platform::Bitmap& bitmap) {
+void BlurBitmapFixed(platform::Bitmap& bitmap, RowKernel rowKernel) {
   const int width = bitmap.Width();
   const int height = bitmap.Height();
   if (width == 0 || height == 0) return;
-  const RowKernel rowKernel = ActiveRowKernel();
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> ring(5 * rowBytes + rowBytes + 16);
   std::uint8_t* padded = ring.data() + 5 * rowBytes;
@@ -316,9 +330,21 @@ void BlurLine(std::uint8_t* pixels, int count, const TBlurKernel& kernel, std::u
 
 void BlurBitmap(platform::Bitmap& bitmap) {
   if (HasFixedPointPath(GShadowKernel))
-    BlurBitmapFixed(bitmap);
+    BlurBitmapFixed(bitmap, ActiveRowKernel());
   else
     BlurBitmapReference(bitmap, GShadowKernel);
+}
+
+std::vector<std::string> FixedPointVariants() {
+  std::vector<std::string> names;
+  for (const Variant& variant : Variants()) names.emplace_back(variant.Name);
+  return names;
+}
+
+void BlurBitmapWithVariant(platform::Bitmap& bitmap, const std::string& variant) {
+  for (const Variant& candidate : Variants())
+    if (variant == candidate.Name) return BlurBitmapFixed(bitmap, candidate.Kernel);
+  throw std::invalid_argument("GBlur3: no blur variant " + variant + " on this machine");
 }
 
 }  // namespace GBlur3

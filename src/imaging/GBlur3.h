@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 
@@ -44,5 +46,10 @@ bool HasFixedPointPath(const TBlurKernel& kernel);
 // One output byte of the fixed-point path: centre byte, sum of the two neighbours at distance 1,
 // sum of the two at distance 2. Exposed so that tests can check it over its whole domain.
 std::uint8_t BlurShadowByte(unsigned centre, unsigned near, unsigned far);
+
+// The vector forms of the fixed-point path this CPU can run ("portable", "sse2", "avx2"), and a
+// blur with GShadowKernel's taps through one of them, so that tests can check each form.
+std::vector<std::string> FixedPointVariants();
+void BlurBitmapWithVariant(platform::Bitmap& bitmap, const std::string& variant);
 
 }  // namespace GBlur3

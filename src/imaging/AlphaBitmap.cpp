@@ -1,0 +1,116 @@
+#include "imaging/AlphaBitmap.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "imaging/GBlur3.h"
+#include "platform/graphics/AlphaBlend.h"
+#include "platform/graphics/Text.h"
+
+namespace AlphaBitmap {
+namespace {
+
+constexpr platform::TColor kShadowTextColour = 0x808080;
+constexpr std::uint8_t kShadowOpacity = 175;
+constexpr std::uint8_t kTextOpacity = 255;
+constexpr unsigned kContrastThreshold = 1024;
+constexpr std::uint8_t kOpaqueAbove = 155;
+
+void RequireSameSize(const platform::Bitmap& a, const platform::Bitmap& b, const char* what) {
+  if (a.Width() != b.Width() || a.Height() != b.Height())
+    throw std::invalid_argument(std::string(what) + ": the bitmaps differ in size");
+}
+
+// The text's coverage in colour `ink` at (at, at): drawn over white on `white` and over black on
+// `black`, the difference giving black's alpha.
+void DrawMask(platform::Bitmap& white, platform::Bitmap& black, std::string_view text,
+              const platform::Font& font, int at, platform::TColor ink) {
+  white.Fill(platform::clWhite);
+  platform::DrawText(white, font, at, at, text, ink);
+  black.Fill(platform::clBlack);
+  platform::DrawText(black, font, at, at, text, ink);
+  MaskFromDifference(black, white);
+}
+
+}  // namespace
+
+void NextPixel(int& x, int& y, int width) {
+  if (x < width - 1) {
+    ++x;
+  } else {
+    x = 0;
+    ++y;
+  }
+}
+
+// The per-pixel routines walk row-major from the top-left pixel, as NextPixel steps, fetching
+// each row's start once.
+
+void MaskFromDifference(platform::Bitmap& onBlack, const platform::Bitmap& onWhite) {
+  RequireSameSize(onBlack, onWhite, "MaskFromDifference");
+  const int width = onBlack.Width();
+  for (int y = 0; y < onBlack.Height(); ++y) {
+    std::uint8_t* k = onBlack.ScanLine(y);
+    const std::uint8_t* w = onWhite.ScanLine(y);
+    for (int x = 0; x < width; ++x, k += 4, w += 4) {
+      // Byte differences wrap: a channel that came out brighter on black counts as large.
+      unsigned sum = 0;
+      for (int c = 0; c < 3; ++c) sum += static_cast<std::uint8_t>(w[c] - k[c]);
+      k[3] = static_cast<std::uint8_t>(255 - sum / 3);
+    }
+  }
+}
+
+void ApplyMaskAlpha(platform::Bitmap& target, const platform::Bitmap& mask) {
+  RequireSameSize(target, mask, "ApplyMaskAlpha");
+  const int width = target.Width();
+  for (int y = 0; y < target.Height(); ++y) {
+    std::uint8_t* t = target.ScanLine(y);
+    const std::uint8_t* m = mask.ScanLine(y);
+    for (int x = 0; x < width; ++x, t += 4, m += 4) {
+      const unsigned alpha = m[3];
+      t[3] = static_cast<std::uint8_t>(alpha);
+      for (int c = 0; c < 3; ++c) t[c] = static_cast<std::uint8_t>(t[c] * alpha / 255);
+    }
+  }
+}
+
+bool IsOpaqueAt(const platform::Bitmap& bitmap, int x, int y) {
+  if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return false;
+  return bitmap.ScanLine(y)[4 * x + 3] > kOpaqueAbove;
+}
+
+platform::TColor ContrastColor(platform::TColor colour) {
+  const unsigned brightness =
+      2u * platform::RedOf(colour) + 5u * platform::GreenOf(colour) + platform::BlueOf(colour);
+  return brightness >= kContrastThreshold ? platform::clBlack : platform::clWhite;
+}
+
+std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
+                                                   const platform::Font& font, bool shadow,
+                                                   platform::TColor shadowColour) {
+  const platform::TextExtent extent = platform::MeasureText(font, text);
+  const int width = extent.Width + ShadowOffset;
+  const int height = extent.Height + ShadowOffset;
+  // The white sheet takes the drawings on white and then the colour layer; the black sheet
+  // takes the drawings on black and carries the mask.
+  platform::Bitmap white(width, height);
+  platform::Bitmap black(width, height);
+  auto result = std::make_unique<platform::Bitmap>(width, height);
+
+  if (shadow) {
+    DrawMask(white, black, text, font, ShadowOffset, kShadowTextColour);
+    white.Fill(shadowColour);
+    ApplyMaskAlpha(white, black);
+    GBlur3::BlurBitmap(white);
+    platform::AlphaBlend(*result, 0, 0, white, kShadowOpacity);
+  }
+
+  DrawMask(white, black, text, font, 0, ContrastColor(font.Color));
+  white.Fill(font.Color);
+  ApplyMaskAlpha(white, black);
+  platform::AlphaBlend(*result, 0, 0, white, kTextOpacity);
+  return result;
+}
+
+}  // namespace AlphaBitmap

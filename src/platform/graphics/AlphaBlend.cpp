@@ -1,0 +1,81 @@
+#include "platform/graphics/AlphaBlend.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+namespace {
+
+// Rounding: both products are divided by 255 rounding to nearest (no ties can occur), and the
+// sum saturates at 255. So S' = S exactly when constantAlpha is 255, and D = S' when the
+// destination is 0.
+inline unsigned Div255(unsigned v) {  // round(v / 255) for v <= 255 * 255
+  const unsigned t = v + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+void BlendPixel(const std::uint8_t* s, std::uint8_t* d, unsigned constantAlpha) {
+  const unsigned alpha = Div255(s[3] * constantAlpha);
+  for (int c = 0; c < 4; ++c) {
+    const unsigned scaled = c == 3 ? alpha : Div255(s[c] * constantAlpha);
+    d[c] = static_cast<std::uint8_t>(std::min(255u, scaled + Div255(d[c] * (255 - alpha))));
+  }
+}
+
+#ifdef __SSE2__
+inline __m128i Div255(__m128i v) {
+  const __m128i t = _mm_add_epi16(v, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels as eight words.
+inline __m128i BlendWords(__m128i s, __m128i d, __m128i constantAlpha) {
+  const __m128i scaled = Div255(_mm_mullo_epi16(s, constantAlpha));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(scaled, 0xFF), 0xFF);
+  const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return _mm_packus_epi16(scaled, Div255(_mm_mullo_epi16(d, inverse)));
+}
+#endif
+
+void BlendRow(const std::uint8_t* s, std::uint8_t* d, int pixels, unsigned constantAlpha) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(static_cast<short>(constantAlpha));
+  for (; i + 4 <= pixels; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * i));
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * i));
+    // Each result holds the scaled source in its low half and the kept destination in its high.
+    const __m128i lo = BlendWords(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), k);
+    const __m128i hi = BlendWords(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), k);
+    const __m128i sources = _mm_unpacklo_epi64(lo, hi);
+    const __m128i kept = _mm_unpackhi_epi64(lo, hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i), _mm_adds_epu8(sources, kept));
+  }
+#endif
+  for (; i < pixels; ++i) BlendPixel(s + 4 * i, d + 4 * i, constantAlpha);
+}
+
+}  // namespace
+
+void AlphaBlend(Bitmap& dst, int x, int y, const Bitmap& src, std::uint8_t constantAlpha) {
+  // Overlap of the source rectangle with the destination, in 64 bits so that no sum overflows.
+  const long long left = std::max<long long>(x, 0);
+  const long long top = std::max<long long>(y, 0);
+  const long long right = std::min<long long>(static_cast<long long>(x) + src.Width(), dst.Width());
+  const long long bottom =
+      std::min<long long>(static_cast<long long>(y) + src.Height(), dst.Height());
+  if (left >= right || top >= bottom) return;
+  const int pixels = static_cast<int>(right - left);
+  const int srcColumn = static_cast<int>(left - x);
+  for (long long row = top; row < bottom; ++row) {
+    const std::uint8_t* s = src.ScanLine(static_cast<int>(row - y)) + 4 * srcColumn;
+    std::uint8_t* d = dst.ScanLine(static_cast<int>(row)) + 4 * left;
+    BlendRow(s, d, pixels, constantAlpha);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/graphics/Bitmap.h"
+
+namespace platform {
+
+// Premultiplied source-over of the whole source with its top-left at (x, y) of the destination,
+// scaled by a constant alpha; whatever falls outside the destination is cut off. For each of the
+// four bytes: S' = S * k and D = S' + D * (1 - S'.alpha / 255), with k = constantAlpha / 255.
+void AlphaBlend(Bitmap& dst, int x, int y, const Bitmap& src, std::uint8_t constantAlpha);
+
+}  // namespace platform

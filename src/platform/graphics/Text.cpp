@@ -1,0 +1,75 @@
+#include "platform/graphics/Text.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace platform {
+namespace {
+
+constexpr const char* kDigitalFace = "DS-Digital";
+// Stand-ins for the digital face, in order of preference (Debian's fonts-dseg).
+constexpr const char* kSegmentFaces[] = {"DSEG7 Classic", "DSEG14 Classic"};
+
+QString ResolveFamilyUncached(const std::string& name) {
+  const QString family = QString::fromStdString(name);
+  if (QFontDatabase::hasFamily(family)) return family;
+  if (name == kDigitalFace) {
+    for (const char* face : kSegmentFaces)
+      if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+  }
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// Family look-ups cost about 0.1 ms each and the text is drawn several times a frame, so the
+// last answer is kept.
+QString ResolveFamily(const std::string& name) {
+  thread_local std::string lastName;
+  thread_local QString lastFamily;
+  if (lastFamily.isEmpty() || name != lastName) {
+    lastFamily = ResolveFamilyUncached(name);
+    lastName = name;
+  }
+  return lastFamily;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QFont ToQFont(const Font& font) {
+  QFont result(ResolveFamily(font.Name));
+  if (font.Size > 0) result.setPointSize(font.Size);
+  result.setBold((font.Style & fsBold) != 0);
+  result.setItalic((font.Style & fsItalic) != 0);
+  result.setUnderline((font.Style & fsUnderline) != 0);
+  result.setStrikeOut((font.Style & fsStrikeOut) != 0);
+  // Coverage is recovered from drawings on black and on white; sub-pixel colour fringes would
+  // spoil it.
+  result.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return result;
+}
+
+TextExtent MeasureText(const Font& font, std::string_view text) {
+  const QFontMetrics metrics(ToQFont(font));
+  return {metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
+}
+
+void DrawText(Bitmap& bitmap, const Font& font, int x, int y, std::string_view text,
+              TColor colour) {
+  if (bitmap.Width() == 0 || bitmap.Height() == 0 || text.empty()) return;
+  QImage image(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+               QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setFont(ToQFont(font));
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setPen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  painter.drawText(x, y + painter.fontMetrics().ascent(), FromUtf8(text));
+}
+
+}  // namespace platform

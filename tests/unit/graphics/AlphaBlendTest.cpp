@@ -1,0 +1,105 @@
+#include "platform/graphics/AlphaBlend.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using platform::Bitmap;
+
+int Round255(int v) {
+  return static_cast<int>(std::lround(v / 255.0));
+}
+
+// The documented rounding: S' = round(S * k), D = min(255, S' + round(D * (255 - S'.alpha)/255)).
+void ExpectBlend(const std::uint8_t* s, const std::uint8_t* before, const std::uint8_t* after,
+                 int constantAlpha) {
+  const int alpha = Round255(s[3] * constantAlpha);
+  for (int c = 0; c < 4; ++c) {
+    const int expected =
+        std::min(255, Round255(s[c] * constantAlpha) + Round255(before[c] * (255 - alpha)));
+    ASSERT_EQ(after[c], expected) << "byte " << c << " constant alpha " << constantAlpha;
+  }
+}
+
+TEST(AlphaBlend, SourceScalesByTheConstantAlphaAndCopiesExactlyAt255) {
+  Bitmap source(256, 1);
+  for (int v = 0; v < 256; ++v)
+    for (int c = 0; c < 4; ++c) source.ScanLine(0)[4 * v + c] = static_cast<std::uint8_t>(v);
+  for (int k = 0; k < 256; ++k) {
+    Bitmap target(256, 1);
+    platform::AlphaBlend(target, 0, 0, source, static_cast<std::uint8_t>(k));
+    for (int v = 0; v < 256; ++v)
+      for (int c = 0; c < 4; ++c)
+        ASSERT_EQ(target.ScanLine(0)[4 * v + c], Round255(v * k)) << v << " at " << k;
+  }
+}
+
+TEST(AlphaBlend, DestinationKeepsWhatTheSourceAlphaLeaves) {
+  Bitmap source(256, 1);  // alpha 0..255, colour 0
+  for (int a = 0; a < 256; ++a) source.ScanLine(0)[4 * a + 3] = static_cast<std::uint8_t>(a);
+  for (int d = 0; d < 256; ++d) {
+    Bitmap target(256, 1);
+    target.Fill(platform::Rgb(static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(d),
+                              static_cast<std::uint8_t>(d)));
+    platform::AlphaBlend(target, 0, 0, source, 255);
+    for (int a = 0; a < 256; ++a) {
+      ASSERT_EQ(target.ScanLine(0)[4 * a], Round255(d * (255 - a))) << d << " under " << a;
+      ASSERT_EQ(target.ScanLine(0)[4 * a + 3], a);  // 0 + a
+    }
+  }
+}
+
+TEST(AlphaBlend, PremultipliedPixelsOfAnyRowLength) {
+  std::mt19937 random(3);
+  auto premultiplied = [&](std::uint8_t* p) {
+    p[3] = static_cast<std::uint8_t>(random());
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(random() % (p[3] + 1u));
+  };
+  for (int width : {1, 2, 3, 4, 5, 7, 8, 9, 37}) {
+    for (int k : {0, 1, 128, 175, 254, 255}) {
+      Bitmap source(width, 3), target(width, 3);
+      for (int i = 0; i < width * 3; ++i) {
+        premultiplied(source.Bits() + 4 * i);
+        premultiplied(target.Bits() + 4 * i);
+      }
+      const Bitmap before = target;
+      platform::AlphaBlend(target, 0, 0, source, static_cast<std::uint8_t>(k));
+      for (int i = 0; i < width * 3; ++i)
+        ExpectBlend(source.Bits() + 4 * i, before.Bits() + 4 * i, target.Bits() + 4 * i, k);
+    }
+  }
+}
+
+TEST(AlphaBlend, WhatFallsOutsideTheDestinationIsCutOff) {
+  const int kWidth = 6, kHeight = 5;
+  Bitmap source(3, 2);
+  for (int i = 0; i < 6; ++i) {
+    std::uint8_t* p = source.Bits() + 4 * i;
+    p[0] = p[1] = p[2] = static_cast<std::uint8_t>(10 * (i + 1));
+    p[3] = 255;
+  }
+  const std::pair<int, int> places[] = {
+      {0, 0}, {2, 1},  {4, 4},  {-2, -1},     {-1, 3},      {5, -1},      {6, 0},
+      {0, 5}, {-3, 0}, {0, -2}, {INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, 0}, {0, INT_MIN},
+  };
+  for (const auto& [x, y] : places) {
+    Bitmap target(kWidth, kHeight);
+    target.Fill(0x050505);
+    platform::AlphaBlend(target, x, y, source, 255);
+    for (int ty = 0; ty < kHeight; ++ty)
+      for (int tx = 0; tx < kWidth; ++tx) {
+        const long long sx = static_cast<long long>(tx) - x, sy = static_cast<long long>(ty) - y;
+        const bool covered = sx >= 0 && sx < 3 && sy >= 0 && sy < 2;
+        const std::uint8_t* p = target.ScanLine(ty) + 4 * tx;
+        const int expected = covered ? 10 * static_cast<int>(sy * 3 + sx + 1) : 5;
+        ASSERT_EQ(p[0], expected) << "source at " << x << "," << y << " pixel " << tx << "," << ty;
+        ASSERT_EQ(p[3], covered ? 255 : 0);
+      }
+  }
+}
+
+}  // namespace
