@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build_pkgs=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format xdg-utils
   qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
   libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev

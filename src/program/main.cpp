@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "forms/uFrmVQCountdownClock.h"
+#include "platform/clock/DateTime.h"
+#include "platform/desktop/Shell.h"
+#include "platform/storage/ConfigFiles.h"
+
+int main(int argc, char** argv) {
+  // A Wayland client cannot place itself at a screen point: run through XWayland unless the
+  // user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Glimmerpine"));
+  // Hiding to the tray or closing a message box must not end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const platform::SystemClock clock;
+  TfrmVQCountdownClock frmVQCountdownClock(
+      {&clock, platform::ProgramFolder(), platform::ProgramPath(), platform::SettingsFilePath()});
+  frmVQCountdownClock.SetVisible(true);
+  return QApplication::exec();
+}

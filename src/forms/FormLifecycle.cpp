@@ -1,0 +1,145 @@
+// Creation, showing, hiding, dragging and closing of the ornament's window.
+#include <QApplication>
+
+#include "countdown/Countdown.h"
+#include "forms/uFrmVQCountdownClock.h"
+#include "imaging/GBlur3.h"
+#include "imaging/PngConversion.h"
+
+TfrmVQCountdownClock::TfrmVQCountdownClock(FormEnvironment environment)
+    : env_(std::move(environment)) {
+  CreateComponents();
+  platform::RunHandler([this] { FormCreate(); });
+}
+
+TfrmVQCountdownClock::~TfrmVQCountdownClock() {
+  // The settings store saves at destruction only when nothing was saved since the last restore.
+  if (!FormStorage1.Saved()) {
+    platform::RunHandler([this] { FormStorage1.SaveSettings(true); });
+  }
+  FormDestroy();
+}
+
+std::string TfrmVQCountdownClock::ProgramFile(const std::string& relative) const {
+  return (env_.ProgramFolder / relative).string();
+}
+
+void TfrmVQCountdownClock::CreateComponents() {
+  Window.move(Left, Top);
+  Window.resize(396, 353);
+  Window.setMinimumSize(32, 32);
+  Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
+  Window.OnMoved = [this] {
+    Left = Window.x();
+    Top = Window.y();
+  };
+  Window.OnContextMenu = [this](QPoint at, bool) { PopupMenu1.popup(at); };
+  Window.OnHover = [this](bool inside) {
+    if (!GTooltipWnd) return;
+    inside ? GTooltipWnd->PointerEntered() : GTooltipWnd->PointerLeft();
+  };
+
+  tmrRefresh.setInterval(220);
+  tStarts.setInterval(25);
+  tFade.setInterval(30);
+  QObject::connect(&tmrRefresh, &QTimer::timeout,
+                   [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); });
+  QObject::connect(&tStarts, &QTimer::timeout, [this] { tStartsTimer(); });
+  QObject::connect(&tFade, &QTimer::timeout,
+                   [this] { platform::RunHandler([this] { tFadeTimer(); }); });
+  tStarts.start();
+
+  CreateMenu();
+  CreateTrayIcon();
+  ConnectStorage();
+}
+
+void TfrmVQCountdownClock::FormCreate() {
+  GTooltipWnd.reset();
+  // On X11 the layered style is the window's alpha channel, set when the window was made.
+  GBlur3::BuildBlurKernel(GBlur3::GShadowKernel, 1, 255, 1);
+  const platform::TDateTime now = env_.Clock->Now();
+  for (QAction* item : {ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71}) {
+    const countdown::Occasion* occasion = countdown::FindOccasion(item->data().toInt());
+    item->setText(QString::fromStdString(countdown::OccasionCaption(*occasion, now)));
+  }
+  LoadSkin("nice4");
+  FSoundName = "JingleBells";
+  FLastMinute = platform::DecodeDateTime(now).Minute;
+  tmrRefresh.start();
+
+  FStarBitmap = std::make_unique<platform::Bitmap>();
+  platform::PngImage star;
+  star.LoadFromFile(env_.ProgramFolder / "star.png");
+  AlphaBitmap::PngToPremultipliedBitmap(star, *FStarBitmap, platform::clBlack);
+
+  FStars = {};
+  // Randomize: seeded once, from the clock.
+  random_.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+void TfrmVQCountdownClock::SetVisible(bool visible) {
+  if (visible == FVisible) return;
+  FVisible = visible;
+  if (visible) {
+    // The settings store restores before the form's own show handler runs.
+    platform::RunHandler([this] { FormStorage1.RestoreSettings(); });
+    platform::RunHandler([this] { FormShow(); });
+    Window.show();
+    Window.raise();
+    Window.activateWindow();
+  } else {
+    Window.hide();
+    if (GTooltipWnd) GTooltipWnd->PointerLeft();
+    platform::RunHandler([this] { FormHide(); });
+  }
+}
+
+void TfrmVQCountdownClock::FormShow() {
+  // The desktop owns the window on X11 already; only the on-top state is applied here.
+  OnTop1Click();
+}
+
+void TfrmVQCountdownClock::FormMouseMove(Qt::MouseButtons buttons) {
+  if (buttons & Qt::LeftButton) Window.StartDrag();
+}
+
+void TfrmVQCountdownClock::FormHide() {
+  FormStorage1.SaveSettings();
+}
+
+void TfrmVQCountdownClock::FormClose() {
+  FormStorage1.SaveSettings();
+}
+
+void TfrmVQCountdownClock::FormDestroy() {
+  FSkinPng.reset();
+  FSkinBitmap.reset();
+  FStarBitmap.reset();
+}
+
+void TfrmVQCountdownClock::RxTrayIcon1Click() {
+  SetVisible(!Visible());
+}
+
+void TfrmVQCountdownClock::ShowHide1Click() {
+  SetVisible(!Visible());
+}
+
+void TfrmVQCountdownClock::OnTop1Click() {
+  Window.SetStaysOnTop(OnTop1->isChecked());
+}
+
+void TfrmVQCountdownClock::Exit1Click() {
+  Close();
+}
+
+void TfrmVQCountdownClock::Close() {
+  // The close query saves, then FormClose saves again. A failed save is reported but does not
+  // keep the user from quitting: what was saved before stays intact on disk.
+  platform::RunHandler([this] { FormStorage1.SaveSettings(); });
+  platform::RunHandler([this] { FormClose(); });
+  Window.hide();
+  QApplication::quit();
+}

@@ -1,0 +1,185 @@
+// The popup menu, its skin and sound lists, the font dialog and the tray icon.
+#include <QIcon>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "forms/uFrmVQCountdownClock.h"
+#include "platform/desktop/FontDialog.h"
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromUtf8(name));
+  return item;
+}
+
+QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption, bool checked) {
+  QAction* item = AddItem(menu, name, caption);
+  item->setCheckable(true);
+  item->setChecked(checked);
+  return item;
+}
+
+// Radio items: a click checks the item and unchecks the rest of its group; a click on the
+// checked item leaves it checked.
+QAction* AddRadioItem(QMenu* menu, QActionGroup* group, const char* name, int tag, bool checked) {
+  QAction* item = AddCheckItem(menu, name, "", checked);
+  item->setData(tag);
+  group->addAction(item);
+  return item;
+}
+
+QString MenuCaption(const std::string& text) {
+  return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
+}
+
+// Files of one extension in a folder, hidden files and folders skipped, ordered by name without
+// regard to case.
+std::vector<std::string> BaseNamesIn(const std::filesystem::path& folder, const std::string& ext) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string file = entry.path().filename().string();
+    if (file.starts_with('.') || entry.path().extension() != ext) continue;
+    if (entry.is_directory(error)) continue;
+    names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+  });
+  return names;
+}
+
+// A skin or sound item: captioned and named by the file's base name, which the click reads back
+// whatever characters it holds; radio-styled, checked when it is the current one.
+void AddFileItem(QMenu* menu, const std::string& name, bool checked,
+                 std::function<void(QAction*)> onClick) {
+  QAction* item = menu->addAction(MenuCaption(name));
+  item->setObjectName(QString::fromStdString(name));
+  item->setCheckable(true);
+  item->setChecked(checked);
+  item->setActionGroup(new QActionGroup(item));
+  QObject::connect(item, &QAction::triggered, item, [item, onClick = std::move(onClick)] {
+    platform::RunHandler([&] { onClick(item); });
+  });
+}
+
+}  // namespace
+
+void TfrmVQCountdownClock::CreateMenu() {
+  QMenu* m = &PopupMenu1;
+  m->setSeparatorsCollapsible(true);
+  About1 = AddItem(m, "About1", "About...");
+  ellaFriend1 = AddItem(m, "ellaFriend1", "Merry Christmas a Friend...");
+  Download1 = m->addMenu(QStringLiteral("Download"));
+  DownloadItem1 = AddItem(Download1, "DownloadItem1", "Zephlin Desktop Clock");
+  DownloadItem2 = AddItem(Download1, "DownloadItem2", "Zephlin World Clock");
+  m->addSeparator();
+  ShowHide1 = AddItem(m, "ShowHide1", "Show/Hide");
+  QFont bold = ShowHide1->font();
+  bold.setBold(true);
+  ShowHide1->setFont(bold);
+  m->setDefaultAction(ShowHide1);
+
+  DueDate1 = m->addMenu(QStringLiteral("Due Date"));
+  auto* occasions = new QActionGroup(DueDate1);
+  ChristmasDecember2420071 =
+      AddRadioItem(DueDate1, occasions, "ChristmasDecember2420071", 3, false);
+  Christmas1 = AddRadioItem(DueDate1, occasions, "Christmas1", 0, true);
+  NewYear1 = AddRadioItem(DueDate1, occasions, "NewYear1", 1, false);
+  ChristmasJanuary71 = AddRadioItem(DueDate1, occasions, "ChristmasJanuary71", 2, false);
+  DueDate1->addSeparator();
+
+  Skins1 = m->addMenu(QStringLiteral("Skins"));
+  Sounds1 = m->addMenu(QStringLiteral("Sounds"));
+  auto* frequency = new QActionGroup(Sounds1);
+  EveryHour1 = AddRadioItem(Sounds1, frequency, "EveryHour1", 0, true);
+  EveryHour1->setText(QStringLiteral("Every Hour"));
+  EveryHalfHour1 = AddRadioItem(Sounds1, frequency, "EveryHalfHour1", 0, false);
+  EveryHalfHour1->setText(QStringLiteral("Every Half Hour"));
+  Never1 = AddRadioItem(Sounds1, frequency, "Never1", 0, false);
+  Never1->setText(QStringLiteral("Never"));
+  N5 = Sounds1->addSeparator();
+
+  Font1 = AddItem(m, "Font1", "Font...");
+  m->addSeparator();
+  Settings1 = m->addMenu(QStringLiteral("Settings"));
+  chbStartup = AddCheckItem(Settings1, "chbStartup", "Load at Startup", true);
+  OnTop1 = AddCheckItem(Settings1, "OnTop1", "Always On Top", true);
+  DisplayShadow1 = AddCheckItem(Settings1, "DisplayShadow1", "Display Shadow", true);
+  ShowDays1 = AddCheckItem(Settings1, "ShowDays1", "Show Days Remaining", true);
+  ShowRandomStars1 = AddCheckItem(Settings1, "ShowRandomStars1", "Show Stars", true);
+  m->addSeparator();
+  Exit1 = AddItem(m, "Exit1", "Exit");
+
+  auto on = [](QAction* item, auto handler) {
+    QObject::connect(item, &QAction::triggered, item, [handler] { platform::RunHandler(handler); });
+  };
+  on(About1, [this] { About1Click(); });
+  on(ellaFriend1, [this] { ellaFriend1Click(); });
+  on(DownloadItem1, [this] { DownloadItem1Click(); });
+  on(DownloadItem2, [this] { DownloadItem2Click(); });
+  on(ShowHide1, [this] { ShowHide1Click(); });
+  for (QAction* occasion : occasions->actions()) {
+    on(occasion, [this, occasion] { DueDateClick(occasion); });
+  }
+  on(Font1, [this] { EditCurrentSkin1Click(); });
+  on(chbStartup, [this] { chbStartupClick(); });
+  on(OnTop1, [this] { OnTop1Click(); });
+  on(DisplayShadow1, [this] { DisplayShadow1Click(); });
+  on(Exit1, [this] { Exit1Click(); });
+  QObject::connect(&PopupMenu1, &QMenu::aboutToShow,
+                   [this] { platform::RunHandler([this] { PopupMenu1Popup(); }); });
+}
+
+void TfrmVQCountdownClock::CreateTrayIcon() {
+  RxTrayIcon1.setIcon(QIcon(QString::fromStdString(ProgramFile("glimmerpine.png"))));
+  RxTrayIcon1.setToolTip(QStringLiteral("Free Glimmerpine"));
+  RxTrayIcon1.setContextMenu(&PopupMenu1);
+  QObject::connect(&RxTrayIcon1, &QSystemTrayIcon::activated,
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     if (reason == QSystemTrayIcon::Trigger) {
+                       platform::RunHandler([this] { RxTrayIcon1Click(); });
+                     } else if (reason == QSystemTrayIcon::DoubleClick) {
+                       if (QAction* item = PopupMenu1.defaultAction()) item->trigger();
+                     }
+                   });
+  RxTrayIcon1.show();
+}
+
+void TfrmVQCountdownClock::PopupMenu1Popup() {
+  Skins1->clear();
+  for (const std::string& name : BaseNamesIn(env_.ProgramFolder / "skins", ".png")) {
+    AddSkinItem(name);
+  }
+  Skins1->addSeparator();
+  const QList<QAction*> sounds = Sounds1->actions();
+  for (qsizetype i = sounds.size() - 1; i >= 4; --i) {
+    Sounds1->removeAction(sounds[i]);
+    delete sounds[i];
+  }
+  for (const std::string& name : BaseNamesIn(env_.ProgramFolder / "sounds", ".mp3")) {
+    AddSoundItem(name);
+  }
+}
+
+void TfrmVQCountdownClock::AddSkinItem(const std::string& name) {
+  AddFileItem(Skins1, name, name == FSkinName, [this](QAction* item) { inmSkinsClick(item); });
+}
+
+void TfrmVQCountdownClock::AddSoundItem(const std::string& name) {
+  AddFileItem(Sounds1, name, name == FSoundName, [this](QAction* item) { inmSoundsClick(item); });
+}
+
+void TfrmVQCountdownClock::inmSkinsClick(QAction* sender) {
+  LoadSkin(sender->objectName().toStdString());
+  FStars = {};
+  OnDrawWidget();
+}
+
+void TfrmVQCountdownClock::EditCurrentSkin1Click() {
+  platform::ChooseFont(Font, &Window);
+}

@@ -1,0 +1,92 @@
+// What survives a restart: placement, check marks, skin, sound, font and occasion.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "forms/uFrmVQCountdownClock.h"
+#include "platform/storage/Autostart.h"
+
+void TfrmVQCountdownClock::ConnectStorage() {
+  const std::pair<const char*, QAction*> stored[] = {
+      {"chbStartup.Checked", chbStartup},
+      {"DisplayShadow1.Checked", DisplayShadow1},
+      {"OnTop1.Checked", OnTop1},
+      {"ShowHide1.Checked", ShowHide1},
+      {"EveryHalfHour1.Checked", EveryHalfHour1},
+      {"EveryHour1.Checked", EveryHour1},
+      {"Never1.Checked", Never1},
+      {"ShowRandomStars1.Checked", ShowRandomStars1},
+      {"Christmas1.Checked", Christmas1},
+      {"ChristmasJanuary71.Checked", ChristmasJanuary71},
+      {"NewYear1.Checked", NewYear1},
+      {"ChristmasDecember2420071.Checked", ChristmasDecember2420071},
+  };
+  for (const auto& [path, item] : stored) {
+    FormStorage1.AddStoredProp(
+        path, [item] { return item->isChecked(); },
+        [item](bool checked) {
+          if (item->isCheckable()) item->setChecked(checked);
+        });
+  }
+  FormStorage1.OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
+  FormStorage1.OnSavePlacement = [this] { FormStorage1SavePlacement(); };
+}
+
+platform::WindowPlacement TfrmVQCountdownClock::CurrentPlacement() const {
+  platform::WindowPlacement placement;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    placement.PixelsPerInch = qRound(screen->logicalDotsPerInch());
+  }
+  placement.Normal = {Left, Top, Left + Window.width(), Top + Window.height()};
+  return placement;
+}
+
+std::vector<platform::Rect> TfrmVQCountdownClock::Screens() const {
+  std::vector<platform::Rect> screens;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->geometry();
+    const platform::Rect r{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    screen == primary ? (void)screens.insert(screens.begin(), r) : screens.push_back(r);
+  }
+  return screens;
+}
+
+void TfrmVQCountdownClock::SetPosition(int left, int top) {
+  Left = left;
+  Top = top;
+  Window.move(left, top);
+}
+
+void TfrmVQCountdownClock::FormStorage1RestorePlacement() {
+  FFoundPlace = FormStorage1.ReadText("foundPlace", "");
+  FSelectedWeather = FormStorage1.ReadInt("SelectedWeather", 0);
+  // A skin or an autostart entry that fails is reported and the restore goes on: stopping here
+  // would leave the font unset and the due date at zero, counting from 1899.
+  const std::string skin = FormStorage1.ReadText("sSkinName", "nice4");
+  platform::RunHandler([&] { LoadSkin(skin); });
+  FSoundName = FormStorage1.ReadText("sSoundName", "JingleBells");
+  OnDrawWidget();
+  platform::RunHandler([this] { chbStartupClick(); });
+  Font.Name = FormStorage1.ReadText("FontName", "DS-Digital");
+  Font.Size = FormStorage1.ReadInt("FontSize", 16);
+  Font.Color = static_cast<platform::TColor>(FormStorage1.ReadInt("FontColor", 16777215));
+  Font.Style = FormStorage1.ReadInt("FontStyle", 0) & 0xFF;
+  for (QAction* occasion : {ChristmasDecember2420071, Christmas1, ChristmasJanuary71, NewYear1}) {
+    if (occasion->isChecked()) DueDateClick(occasion);
+  }
+}
+
+void TfrmVQCountdownClock::FormStorage1SavePlacement() {
+  FormStorage1.WriteText("foundPlace", FFoundPlace);
+  FormStorage1.WriteInt("SelectedWeather", FSelectedWeather);
+  FormStorage1.WriteText("sSkinName", FSkinName);
+  FormStorage1.WriteText("sSoundName", FSoundName);
+  FormStorage1.WriteText("FontName", Font.Name);
+  FormStorage1.WriteInt("FontSize", Font.Size);
+  FormStorage1.WriteInt("FontColor", static_cast<std::int32_t>(Font.Color));
+  FormStorage1.WriteInt("FontStyle", Font.Style);
+}
+
+void TfrmVQCountdownClock::chbStartupClick() {
+  platform::SetAutostart(chbStartup->isChecked(), env_.ProgramPath);
+}

@@ -1,0 +1,37 @@
+// Chimes on the hour or half hour, and the default sound's swell and fade.
+#include "forms/uFrmVQCountdownClock.h"
+#include "sound/Chime.h"
+#include "sound/mpvolume.h"
+
+void TfrmVQCountdownClock::ChimeTest() {
+  const int minute = platform::DecodeDateTime(env_.Clock->Now()).Minute;
+  const auto frequency = EveryHalfHour1->isChecked() ? sound::ChimeFrequency::EveryHalfHour
+                         : EveryHour1->isChecked()   ? sound::ChimeFrequency::EveryHour
+                                                     : sound::ChimeFrequency::Never;
+  const bool due = sound::ChimeDue(minute, FLastMinute, frequency);
+  // Recorded before playing: a chime that fails is reported once, not on every tick of its minute.
+  FLastMinute = minute;
+  MediaPlayer1.ReleaseDeviceIfDone();
+  if (due) PlaySound();
+}
+
+void TfrmVQCountdownClock::PlaySound() {
+  if (Never1->isChecked()) return;
+  MediaPlayer1.Close();
+  MediaPlayer1.SetFileName(sound::SoundFileName(env_.ProgramFolder.string(), FSoundName));
+  MediaPlayer1.Open();
+  mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
+  MediaPlayer1.Play();
+  tFade.start();
+}
+
+void TfrmVQCountdownClock::tFadeTimer() {
+  if (!sound::IsDefaultSound(FSoundName)) return;
+  if (sound::FadeStep(MediaPlayer1) == sound::FadeResult::Finished) tFade.stop();
+}
+
+void TfrmVQCountdownClock::inmSoundsClick(QAction* sender) {
+  FSoundName = sender->objectName().toStdString();
+  PlaySound();
+  OnDrawWidget();
+}

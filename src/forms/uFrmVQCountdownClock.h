@@ -1,0 +1,155 @@
+#pragma once
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/audio/MediaPlayer.h"
+#include "platform/clock/DateTime.h"
+#include "platform/desktop/CountdownTip.h"
+#include "platform/desktop/LayeredWindow.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/PngImage.h"
+#include "platform/storage/FormStorage.h"
+
+struct TStarState {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  std::int32_t Alpha = 0;
+  std::int32_t Phase = 0;  // 0: to be placed, 1: brightening, -1: fading
+};
+
+// What the form takes from its surroundings; tests pass a fixed clock and a folder of their own.
+struct FormEnvironment {
+  const platform::Clock* Clock;
+  std::filesystem::path ProgramFolder;  // skins/, sounds/ and star.png live here
+  std::filesystem::path ProgramPath;    // the executable, for the autostart entry
+  std::filesystem::path SettingsFile;
+};
+
+// The ornament: one form that owns its window, menu, tray icon, timers, settings store and
+// media player. Its handlers carry the names of the events they serve and are public so the
+// menu, the timers, the tray and the tests can drive them alike.
+class TfrmVQCountdownClock : private platform::PlacementHost {
+  FormEnvironment env_;
+
+ public:
+  explicit TfrmVQCountdownClock(FormEnvironment environment);
+  ~TfrmVQCountdownClock() override;
+  TfrmVQCountdownClock(const TfrmVQCountdownClock&) = delete;
+  TfrmVQCountdownClock& operator=(const TfrmVQCountdownClock&) = delete;
+
+  // Showing runs the settings restore and FormShow before the window appears; hiding saves.
+  void SetVisible(bool visible);
+  bool Visible() const { return FVisible; }
+  void Close();
+
+  // Window and lifecycle
+  void FormCreate();
+  void FormShow();
+  void FormMouseMove(Qt::MouseButtons buttons);
+  void FormHide();
+  void FormClose();
+  void FormDestroy();
+  void RxTrayIcon1Click();
+  void ShowHide1Click();
+  void OnTop1Click();
+  void Exit1Click();
+
+  // Frame, skin and stars
+  void LoadSkin(const std::string& name);
+  void OnDrawWidget();
+  std::unique_ptr<platform::Bitmap> ComposeFrame();
+  void tmrRefreshTimer();
+  void tStartsTimer();
+  void DisplayShadow1Click();
+
+  // Occasions and the tip
+  void DueDateClick(QAction* sender);
+  void CreateCountdownTip(const QString& title, const QString& text, platform::TColor background,
+                          platform::TColor textColour);
+
+  // Chimes
+  void ChimeTest();
+  void PlaySound();
+  void tFadeTimer();
+  void inmSoundsClick(QAction* sender);
+
+  // Menu and tray
+  void PopupMenu1Popup();
+  void AddSkinItem(const std::string& name);
+  void AddSoundItem(const std::string& name);
+  void inmSkinsClick(QAction* sender);
+  void EditCurrentSkin1Click();
+
+  // Settings
+  void FormStorage1RestorePlacement();
+  void FormStorage1SavePlacement();
+  void chbStartupClick();
+
+  // Links
+  void OpenWebPage(std::uint8_t link);
+  void About1Click();
+  void DownloadItem1Click();
+  void DownloadItem2Click();
+  void ellaFriend1Click();
+
+  // Components
+  platform::LayeredWindow Window{QStringLiteral("FREE Glimmerpine")};
+  QMenu PopupMenu1;
+  QAction *About1, *ellaFriend1, *DownloadItem1, *DownloadItem2, *ShowHide1;
+  QMenu *Download1, *DueDate1, *Skins1, *Sounds1, *Settings1;
+  QAction *ChristmasDecember2420071, *Christmas1, *NewYear1, *ChristmasJanuary71;
+  QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
+  QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
+  QTimer tmrRefresh, tStarts, tFade;
+  QSystemTrayIcon RxTrayIcon1;
+  platform::FormStorage FormStorage1{*this, env_.SettingsFile};
+  platform::MediaPlayer MediaPlayer1;
+
+  // Form properties
+  platform::Font Font;
+  int Left = 366;
+  int Top = 216;
+
+  // State
+  std::unique_ptr<platform::Bitmap> FStarBitmap;
+  std::string FCountdownText;
+  std::string FFoundPlace;
+  std::int32_t FSelectedWeather = 0;
+  std::string FSkinName;
+  std::string FSoundName;
+  platform::TDateTime FDueDate = 0;
+  std::int32_t FLastMinute = 0;
+  std::unique_ptr<platform::PngImage> FSkinPng;
+  std::unique_ptr<platform::Bitmap> FSkinBitmap;
+  std::array<TStarState, 8> FStars{};
+  std::unique_ptr<platform::CountdownTip> GTooltipWnd;
+  std::string GTooltipText;
+
+ private:
+  void CreateComponents();
+  void CreateMenu();
+  void CreateTrayIcon();
+  void ConnectStorage();
+  int Random(int range);
+
+  // Where the settings store finds and puts the window.
+  platform::WindowPlacement CurrentPlacement() const override;
+  std::vector<platform::Rect> Screens() const override;
+  void SetPosition(int left, int top) override;
+  std::string ProgramFile(const std::string& relative) const;
+
+  bool FVisible = false;
+  std::mt19937 random_;
+};

@@ -1,0 +1,85 @@
+#include "platform/desktop/CountdownTip.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace platform {
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kRestMs = 500;
+
+QColor ToQColor(TColor c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+}  // namespace
+
+CountdownTip::CountdownTip(QWidget* owner, const QString& title, const QString& text,
+                           TColor background, TColor textColour)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
+      owner_(owner),
+      title_(title),
+      text_(text),
+      background_(ToQColor(background)),
+      textColour_(ToQColor(textColour)) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setWindowTitle(QStringLiteral("Countdown"));
+  restTimer_.setSingleShot(true);
+  restTimer_.setInterval(kRestMs);
+  connect(&restTimer_, &QTimer::timeout, this, &CountdownTip::Popup);
+
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics titleMetrics(bold), textMetrics(font());
+  const int width =
+      std::max(titleMetrics.horizontalAdvance(title_), textMetrics.horizontalAdvance(text_)) +
+      2 * kMargin;
+  const int height = titleMetrics.height() + textMetrics.height() + 2 * kMargin + 2;
+  setFixedSize(width, height);
+}
+
+void CountdownTip::PointerEntered() {
+  restTimer_.start();
+}
+
+void CountdownTip::PointerLeft() {
+  restTimer_.stop();
+  hide();
+}
+
+void CountdownTip::Popup() {
+  if (!owner_->isVisible()) return;
+  const QPoint ownerTopLeft = owner_->mapToGlobal(QPoint(0, 0));
+  QPoint at(ownerTopLeft.x() + toolRect_.center().x() - width() / 2,
+            ownerTopLeft.y() + toolRect_.bottom() + 1);
+  if (const QScreen* screen = QGuiApplication::screenAt(ownerTopLeft)) {
+    const QRect area = screen->geometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+    if (at.y() + height() > area.bottom()) at.setY(ownerTopLeft.y() + toolRect_.top() - height());
+  }
+  move(at);
+  show();
+  raise();
+}
+
+void CountdownTip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), background_);
+  p.setPen(textColour_);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics titleMetrics(bold);
+  p.setFont(bold);
+  // Drawn as plain text: an ampersand shows as it is.
+  p.drawText(kMargin, kMargin + titleMetrics.ascent(), title_);
+  p.setFont(font());
+  p.drawText(kMargin, kMargin + 2 + titleMetrics.height() + QFontMetrics(font()).ascent(), text_);
+}
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+#include "platform/desktop/LayeredWindow.h"
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace {
+
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+// Bounding box of the pixels that differ between two frames of the same size.
+QRect ChangedRect(const QImage& before, const QImage& after) {
+  int top = -1, bottom = -1, left = after.width(), right = -1;
+  const auto rowBytes = static_cast<std::size_t>(after.width()) * 4;
+  for (int y = 0; y < after.height(); ++y) {
+    const auto* a = reinterpret_cast<const std::uint32_t*>(before.constScanLine(y));
+    const auto* b = reinterpret_cast<const std::uint32_t*>(after.constScanLine(y));
+    if (std::memcmp(a, b, rowBytes) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int x0 = 0;
+    while (a[x0] == b[x0]) ++x0;
+    int x1 = after.width() - 1;
+    while (a[x1] == b[x1]) --x1;
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The pixels with alpha above 0 as rectangles: runs per row, equal rows merged.
+std::vector<QRect> OpaqueRects(const QImage& frame) {
+  std::vector<QRect> rects;
+  std::vector<QRect> open;  // runs of the previous row, still growing downwards
+  std::vector<QRect> runs;
+  for (int y = 0; y < frame.height(); ++y) {
+    runs.clear();
+    const auto* px = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width();) {
+      if ((px[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < frame.width() && (px[x] >> 24) != 0) ++x;
+      runs.emplace_back(start, y, x - start, 1);
+    }
+    const bool sameAsAbove =
+        runs.size() == open.size() &&
+        std::equal(runs.begin(), runs.end(), open.begin(), [](const QRect& r, const QRect& o) {
+          return r.left() == o.left() && r.width() == o.width();
+        });
+    if (sameAsAbove) {
+      for (auto& o : open) o.setHeight(o.height() + 1);
+    } else {
+      rects.insert(rects.end(), open.begin(), open.end());
+      open = runs;
+    }
+  }
+  rects.insert(rects.end(), open.begin(), open.end());
+  return rects;
+}
+
+void SetShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_kind_t kind,
+              const std::vector<QRect>& rects) {
+  std::vector<xcb_rectangle_t> xr;
+  xr.reserve(rects.size());
+  for (const auto& r : rects) {
+    xr.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                  static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height())});
+  }
+  xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
+                       static_cast<uint32_t>(xr.size()), xr.data());
+}
+
+}  // namespace
+
+LayeredWindow::LayeredWindow(const QString& title) {
+  setWindowTitle(title);
+  // A tool window: no task-bar or pager entry.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  // Must be set before the first show, or the window gets no alpha channel.
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+bool LayeredWindow::CompositorRunning() const {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return true;
+  static xcb_atom_t atom = [c] {
+    const std::string name = "_NET_WM_CM_S0";
+    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str());
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return a;
+  }();
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
+  const bool running = owner && owner->owner != XCB_NONE;
+  free(owner);
+  return running;
+}
+
+void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft) {
+  QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+              QImage::Format_ARGB32_Premultiplied);
+  QRect dirty;
+  if (frame_.size() == next.size()) {
+    dirty = ChangedRect(frame_, next);
+    if (!dirty.isEmpty()) std::memcpy(frame_.bits(), next.constBits(), frame_.sizeInBytes());
+  } else {
+    frame_ = next.copy();
+    dirty = frame_.rect();
+    setFixedSize(frame_.size());
+  }
+  if (pos() != topLeft) move(topLeft);
+  if (dirty.isEmpty() && shapeApplied_) return;
+  ApplyShape();
+  update(dirty);
+}
+
+void LayeredWindow::ApplyShape() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return;
+  const bool bounding = !CompositorRunning();
+  auto rects = OpaqueRects(frame_);
+  if (shapeApplied_ && bounding == boundingShaped_ && rects == shapeRects_) return;
+  const auto window = static_cast<xcb_window_t>(winId());
+  SetShape(c, window, XCB_SHAPE_SK_INPUT, rects);
+  if (bounding) {
+    SetShape(c, window, XCB_SHAPE_SK_BOUNDING, rects);
+  } else if (boundingShaped_) {
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
+  }
+  xcb_flush(c);
+  boundingShaped_ = bounding;
+  shapeRects_ = std::move(rects);
+  shapeApplied_ = true;
+}
+
+void LayeredWindow::SetStaysOnTop(bool onTop) {
+  onTop_ = onTop;
+  winId();  // the native window must exist; changing the QWindow's flag does not recreate it
+  windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+void LayeredWindow::StartDrag() {
+  if (manualDrag_) {
+    move(QCursor::pos() - dragOffset_);
+    return;
+  }
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  // Without a window manager that moves windows for us, follow the pointer ourselves.
+  manualDrag_ = true;
+  dragOffset_ = QCursor::pos() - pos();
+}
+
+void LayeredWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  if (frame_.isNull()) {
+    painter.fillRect(rect(), Qt::transparent);
+    return;
+  }
+  const QRect r = event->rect();
+  painter.drawImage(r.topLeft(), frame_, r);
+}
+
+void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) OnMouseMove(event->buttons());
+}
+
+void LayeredWindow::mouseReleaseEvent(QMouseEvent*) {
+  manualDrag_ = false;
+}
+
+void LayeredWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnContextMenu) return;
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    OnContextMenu(mapToGlobal(QPoint(0, 0)), true);
+  } else {
+    OnContextMenu(event->globalPos(), false);
+  }
+}
+
+void LayeredWindow::enterEvent(QEnterEvent*) {
+  if (OnHover) OnHover(true);
+}
+void LayeredWindow::leaveEvent(QEvent*) {
+  if (OnHover) OnHover(false);
+}
+void LayeredWindow::showEvent(QShowEvent*) {
+  ApplyShape();
+}
+void LayeredWindow::moveEvent(QMoveEvent*) {
+  if (OnMoved) OnMoved();
+}
+
+bool LayeredWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
+  return QWidget::event(event);
+}
+
+}  // namespace platform

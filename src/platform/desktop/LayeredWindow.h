@@ -1,0 +1,61 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+
+namespace platform {
+
+// A borderless window whose whole content is a 32-bit premultiplied frame, placed
+// with its top-left corner at a given screen point. Fully transparent pixels take
+// no mouse input. Without a compositing manager the window is shaped by the
+// frame's alpha instead, so it never shows as a black box.
+class LayeredWindow : public QWidget {
+ public:
+  explicit LayeredWindow(const QString& title);
+
+  // Hands the window its new content; only what changed since the last frame is repainted.
+  void UpdateLayered(const Bitmap& frame, QPoint topLeft);
+  const QImage& Frame() const { return frame_; }
+
+  // The window manager's "above" state, switched without recreating the window.
+  void SetStaysOnTop(bool onTop);
+  bool StaysOnTop() const { return onTop_; }
+
+  // Moves the window with the pointer while the left button is held.
+  void StartDrag();
+
+  std::function<void(Qt::MouseButtons)> OnMouseMove;
+  std::function<void(QPoint globalPos, bool fromKeyboard)> OnContextMenu;
+  std::function<void()> OnActivate, OnMoved;
+  std::function<void(bool inside)> OnHover;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void contextMenuEvent(QContextMenuEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void moveEvent(QMoveEvent*) override;
+  bool event(QEvent*) override;
+
+ private:
+  void ApplyShape();
+  bool CompositorRunning() const;
+
+  QImage frame_;
+  std::vector<QRect> shapeRects_;
+  bool shapeApplied_ = false;
+  bool boundingShaped_ = false;
+  bool onTop_ = false;
+  bool manualDrag_ = false;
+  QPoint dragOffset_;
+};
+
+}  // namespace platform

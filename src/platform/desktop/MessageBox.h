@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The application's standard error box: caption "Glimmerpine", an error icon,
+// and a full stop added when the text's last character sorts after ".".
+void ShowErrorBox(const QString& text);
+QString ErrorBoxText(const QString& text);
+
+// A plain message box with the application's title.
+void ShowMessage(const QString& text);
+
+// Replaces the boxes with a call, so unit tests see what would be shown without a modal loop.
+using MessageBoxSink = std::function<void(const QString& text, bool isError)>;
+void RedirectMessageBoxes(MessageBoxSink sink);
+
+// Runs a handler; an exception that escapes it is reported in the error box
+// and the program goes on.
+void RunHandler(const std::function<void()>& handler);
+
+// Reports a failure that would otherwise repeat on every timer tick: while a box
+// of this reporter is open, further reports are dropped.
+class OneBoxReporter {
+ public:
+  void Report(const QString& text);
+
+ private:
+  bool open_ = false;
+};
+
+}  // namespace platform

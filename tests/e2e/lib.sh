@@ -1,0 +1,137 @@
+# Shared helpers of the end-to-end tests: each test starts its own headless
+# desktop (X server, compositor, window manager, tray host, audio server) on a
+# display of its own, drives the real program and ends every process by PID.
+set -euo pipefail
+
+: "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
+E2E_DIR=$(mktemp -d /tmp/glimmer-e2e.XXXXXX)
+E2E_PIDS=()
+export XDG_RUNTIME_DIR=$E2E_DIR/runtime XDG_CONFIG_HOME=$E2E_DIR/config HOME=$E2E_DIR/home
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR" && mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+e2e_cleanup() {
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[i]}" 2>/dev/null || true; done
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do wait "${E2E_PIDS[i]}" 2>/dev/null || true; done
+  if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+# Runs a command in the background and remembers its PID for the cleanup.
+spawn() { "$@" & E2E_PIDS+=($!); LAST_PID=$!; }
+
+wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
+  local deadline=$((SECONDS + $1)); shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+free_display() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { echo $n; return; }
+  done
+  fail "no free X display"
+}
+
+WALLPAPER=${WALLPAPER:-#00ff00}
+
+start_x() {
+  local n; n=$(free_display)
+  export DISPLAY=:$n
+  spawn Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp
+  wait_for 10 xdpyinfo || fail "Xvfb did not start"
+  hsetroot -solid "$WALLPAPER" >/dev/null 2>&1
+}
+start_compositor() { spawn xcompmgr; COMPOSITOR_PID=$LAST_PID; sleep 0.3; }
+start_wm() {
+  spawn openbox --sm-disable; WM_PID=$LAST_PID
+  wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+}
+start_tray() {
+  spawn trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 28 \
+    --SetDockType true --transparent true --alpha 0
+  TRAY_PID=$LAST_PID
+  wait_for 10 bash -c 'xprop -root | grep -q _NET_SYSTEM_TRAY' || true
+  sleep 0.3
+}
+start_audio() {
+  export PULSE_SERVER=unix:$E2E_DIR/pulse-native PULSE_SINK=test_sink
+  spawn pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+    --disable-shm=yes -L "module-native-protocol-unix auth-anonymous=1 socket=$E2E_DIR/pulse-native" \
+    -L "module-null-sink sink_name=test_sink rate=44100 channels=2 norewinds=1"
+  wait_for 10 pactl info || fail "pulseaudio did not start"
+}
+
+# The usual desktop: X, wallpaper, compositor, window manager, tray host, audio.
+start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; }
+
+# Starts the program (optionally under faketime: FAKETIME_AT='2026-12-24 10:59:54').
+start_program() {
+  if [ -n "${FAKETIME_AT:-}" ]; then
+    spawn faketime -f "@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
+  else
+    spawn "$GLIMMER_PROGRAM" "$@"
+  fi
+  PROGRAM_PID=$LAST_PID
+  wait_for 15 program_window || fail "the ornament window did not appear"
+  WIN=$(program_window)
+}
+# The ornament's window: titled "FREE Glimmerpine" (the tray icon's window, whose tip
+# matches too since xdotool ignores case, is told apart by its title's case).
+program_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = "FREE Glimmerpine" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+window_geometry() {  # sets X Y WIDTH HEIGHT of $1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+screenshot() { import -window root "$1"; }
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }  # pixel FILE X Y -> srgb(r,g,b)
+
+# A program folder of the test's own: a copy of the real program (not a link: the
+# program finds its files beside the resolved executable) with the given data.
+make_program_folder() {  # make_program_folder DIR: copies the built program and its data
+  mkdir -p "$1"
+  cp "$GLIMMER_PROGRAM" "$1/glimmerpine"
+  cp -r "$(dirname "$GLIMMER_PROGRAM")"/{skins,sounds,star.png,glimmerpine.png} "$1/" 2>/dev/null || true
+  GLIMMER_PROGRAM=$1/glimmerpine
+}
+
+# A 200x200 test skin: left half opaque red, top-right quarter half-transparent
+# blue (alpha 128), bottom-right quarter fully transparent.
+make_test_skin() {
+  convert -size 200x200 xc:none -fill 'rgba(255,0,0,1)' -draw 'rectangle 0,0 99,199' \
+    -fill 'rgba(0,0,255,0.5019608)' -draw 'rectangle 100,0 199,99' "PNG32:$1"
+}
+
+# Colour channels of a pixel as "R G B" (0..255).
+rgb_at() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)] %[fx:int(255*p{$2,$3}.g+.5)] %[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# near "R G B" "R G B" [TOLERANCE]: succeeds when every channel is within the tolerance.
+near() {
+  local -a a=($1) b=($2); local tol=${3:-3} i d
+  for i in 0 1 2; do
+    d=$((a[i] - b[i])); d=${d#-}
+    [ "$d" -le "$tol" ] || return 1
+  done
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"; }
+
+# The text of the error box (a window titled "Glimmerpine"), if one is open.
+error_box() { xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' 2>/dev/null | head -1 | grep .; }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The ornament on a real desktop: position, per-pixel transparency, input shape,
+# dragging, staying on top, no task-bar entry.
+source "$(dirname "$0")/lib.sh"
+
+make_program_folder "$E2E_DIR/program"
+make_test_skin "$E2E_DIR/program/skins/nice4.png"
+start_desktop
+start_program
+
+window_geometry "$WIN"
+[ "$X,$Y" = "366,216" ] || fail "first start at $X,$Y, expected 366,216"
+pass "first start at 366,216"
+
+sleep 0.5
+screenshot "$E2E_DIR/shot.png"
+red=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))
+near "$red" "255 0 0" || fail "opaque skin pixel shows $red"
+wall=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 + 60)) $((216 + 150)))
+near "$wall" "0 255 0" || fail "transparent pixel shows $wall, not the wallpaper"
+half=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 + 50)) $((216 + 50)))
+near "$half" "0 127 128" 3 || fail "half-transparent blue over green shows $half"
+pass "wallpaper through transparent pixels, blend through half-transparent ones"
+
+xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "window has a task-bar entry"
+xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "window is not above others"
+pass "no task-bar entry, above others"
+
+# A window opened later, beneath the ornament, gets clicks on transparent pixels only.
+xev -geometry 500x400+300+150 -event button > "$E2E_DIR/xev.log" 2>&1 &
+E2E_PIDS+=($!)
+sleep 1
+screenshot "$E2E_DIR/shot2.png"
+near "$(rgb_at "$E2E_DIR/shot2.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))" "255 0 0" ||
+  fail "a window opened later covers the ornament"
+pass "stays on top of a window opened later"
+xdotool mousemove $((366 + WIDTH / 2 + 50)) $((216 + 150)) click 1
+sleep 0.3
+grep -q ButtonPress "$E2E_DIR/xev.log" || fail "click on a transparent pixel did not reach the window beneath"
+: > "$E2E_DIR/xev.log"
+xdotool mousemove $((366 + WIDTH / 2 - 50)) $((216 + 150)) click 1
+sleep 0.3
+! grep -q ButtonPress "$E2E_DIR/xev.log" || fail "click on an opaque pixel went through"
+pass "transparent pixels let clicks through, opaque ones take them"
+
+# Moving over it without a button does not move it; a left-drag does.
+xdotool mousemove $((366 + WIDTH / 2 - 50)) $((216 + 60)) sleep 0.2 mousemove $((366 + WIDTH / 2 + 10)) $((216 + 120)) sleep 0.5
+window_geometry "$WIN"
+[ "$X,$Y" = "366,216" ] || fail "moving without a button moved the ornament to $X,$Y"
+xdotool mousemove $((366 + WIDTH / 2 - 50)) $((216 + 60)) mousedown 1 sleep 0.2 \
+  mousemove $((366 + WIDTH / 2 - 30)) $((216 + 80)) sleep 0.2 \
+  mousemove $((366 + WIDTH / 2 + 50)) $((216 + 140)) sleep 0.3 mouseup 1
+sleep 0.5
+window_geometry "$WIN"
+[ "$X,$Y" = "466,296" ] || fail "left-drag by (100,80) left the ornament at $X,$Y"
+pass "left-drag moves the ornament, a bare move does not"

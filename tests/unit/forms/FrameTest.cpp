@@ -1,0 +1,124 @@
+#include <QImage>
+
+#include "FormFixture.h"
+#include "imaging/AlphaBitmap.h"
+#include "platform/graphics/Text.h"
+
+namespace {
+
+std::uint8_t AlphaAt(const platform::Bitmap& b, int x, int y) {
+  return b.ScanLine(y)[x * 4 + 3];
+}
+
+class FrameTest : public FormFixture {};
+
+TEST_F(FrameTest, FrameHoldsSkinOnTopAndTextBeneathPlacedByTheWidthEstimate) {
+  CreateForm();
+  form->FCountdownText = "45 days, 12:34:56";
+  const auto frame = form->ComposeFrame();
+  const auto text = AlphaBitmap::RenderTextBitmap(form->FCountdownText, form->Font, true, 0);
+  const int estimate = platform::MeasureText(form->Font, "0").Width * 15;
+  const int width = std::max(estimate, 200);
+  EXPECT_EQ(frame->Width(), width);
+  EXPECT_EQ(frame->Height(), 300 + text->Height());
+  const int skinLeft = std::max(5, width / 2) - 100;
+  EXPECT_EQ(AlphaAt(*frame, skinLeft, 0), 255);
+  EXPECT_EQ(AlphaAt(*frame, skinLeft + 199, 299), 255);
+  if (skinLeft > 0) EXPECT_EQ(AlphaAt(*frame, skinLeft - 1, 10), 0);
+}
+
+TEST_F(FrameTest, DaysSwitchedOffLeavesTheTextStripTransparentButKeepsItsHeight) {
+  CreateForm();
+  form->FCountdownText = "3 days, 01:02:03";
+  const int withText = form->ComposeFrame()->Height();
+  form->ShowDays1->setChecked(false);
+  const auto frame = form->ComposeFrame();
+  EXPECT_EQ(frame->Height(), withText);
+  for (int y = 300; y < frame->Height(); ++y) {
+    for (int x = 0; x < frame->Width(); ++x) ASSERT_EQ(AlphaAt(*frame, x, y), 0) << x << "," << y;
+  }
+}
+
+TEST_F(FrameTest, StarsShowOnlyOnPixelsWithAlphaAbove155) {
+  // Left half alpha 155, right half 156: a star shows on the right only.
+  QImage skin(200, 100, QImage::Format_ARGB32);
+  skin.fill(QColor(0, 0, 0, 155));
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 100; x < 200; ++x) skin.setPixelColor(x, y, QColor(0, 0, 0, 156));
+  }
+  ASSERT_TRUE(skin.save(QString::fromStdString((folder_ / "skins" / "nice4.png").string())));
+  CreateForm();
+  form->FCountdownText = "1 days, 00:00:00";
+  form->FStars = {};
+  form->FStars[0] = {50, 50, 255, 1};
+  form->FStars[1] = {150, 50, 255, 1};
+  form->FStars[2] = {5000, 5000, 255, 1};  // outside the frame: skipped
+  const auto plain = [&] {
+    form->ShowRandomStars1->setChecked(false);
+    auto f = form->ComposeFrame();
+    form->ShowRandomStars1->setChecked(true);
+    return f;
+  }();
+  const auto starred = form->ComposeFrame();
+  const int left = std::max(5, starred->Width() / 2) - 100;
+  auto same = [&](int x, int y) {
+    return std::equal(plain->ScanLine(y) + x * 4, plain->ScanLine(y) + x * 4 + 4,
+                      starred->ScanLine(y) + x * 4);
+  };
+  EXPECT_TRUE(same(left + 50, 50));
+  EXPECT_FALSE(same(left + 150, 50));
+}
+
+TEST_F(FrameTest, StarAnimationBrightensTurnsAndFades) {
+  CreateForm();
+  form->FStars = {};
+  for (auto& s : form->FStars) s = {10, 10, 0, -1};  // faded out: to be placed next
+  form->FStars[0] = {10, 10, 250, 1};
+  form->tStartsTimer();
+  EXPECT_EQ(form->FStars[0].Alpha, 255);
+  form->tStartsTimer();
+  EXPECT_EQ(form->FStars[0].Alpha, 235);
+  EXPECT_EQ(form->FStars[0].Phase, -1);
+  EXPECT_EQ(form->FStars[1].Phase, 0);  // turned in the first tick
+  EXPECT_EQ(form->FStars[1].Alpha, 0);
+  // ...and placed in the second, somewhere on the skin, already 10 brighter.
+  for (int i = 1; i < 8; ++i) {
+    EXPECT_EQ(form->FStars[i].Phase, 1);
+    EXPECT_GE(form->FStars[i].X, 0);
+    EXPECT_LT(form->FStars[i].X, 200);
+    EXPECT_LT(form->FStars[i].Y, 300);
+    EXPECT_GE(form->FStars[i].Alpha, 10);
+    EXPECT_LE(form->FStars[i].Alpha, 255);
+  }
+}
+
+TEST_F(FrameTest, MissingSkinFallsBackToWhiteAndUnreadableSkinKeepsTheCurrentOne) {
+  CreateForm();
+  form->LoadSkin("no-such-skin");
+  EXPECT_EQ(form->FSkinName, "white");
+  EXPECT_EQ(form->FSkinBitmap->Width(), 120);
+  Touch("skins/broken.png");
+  EXPECT_THROW(form->LoadSkin("broken"), std::exception);
+  EXPECT_EQ(form->FSkinName, "white");
+  ASSERT_TRUE(form->FSkinBitmap);
+  EXPECT_EQ(form->FSkinBitmap->Width(), 120);
+}
+
+TEST_F(FrameTest, MissingStarSpriteGivesOneBoxAndTheOrnamentRunsWithoutStars) {
+  std::filesystem::remove(folder_ / "star.png");
+  CreateForm();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("star.png"), std::string::npos);
+  form->FCountdownText = "1 days, 00:00:00";
+  form->FStars[0] = {100, 100, 255, 1};
+  EXPECT_NO_THROW(form->ComposeFrame());
+}
+
+TEST_F(FrameTest, NoFrameIsDrawnWhileHidden) {
+  CreateForm();
+  form->FCountdownText = "unchanged";
+  form->OnDrawWidget();
+  EXPECT_EQ(form->FCountdownText, "unchanged");
+}
+
+}  // namespace
