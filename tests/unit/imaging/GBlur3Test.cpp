@@ -174,7 +174,8 @@ TEST(BlurBitmap, EveryVariantMatchesTheReferenceOnRandomBitmaps) {
   for (const auto& [width, height] : sizes) {
     platform::Bitmap source(width, height);
     // Noise with runs of 0 and 255, so that sums reach both ends of their range.
-    for (std::size_t i = 0; i < Bytes(source).size(); ++i) {
+    const std::size_t size = static_cast<std::size_t>(source.BytesPerLine()) * height;
+    for (std::size_t i = 0; i < size; ++i) {
       const unsigned kind = random() % 4;
       source.Bits()[i] = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : random());
     }
