@@ -108,14 +108,14 @@ void BlurBitmapReference(platform::Bitmap& bitmap, const TBlurKernel& kernel) {
 // Fixed-point path for the shadow kernel. Each of its singles is an exact multiple of 2^-28, so
 // the reference's double sums are exact: with T the taps scaled by 2^28, a byte is
 // round(S / 2^28) for S = T0*centre + T1*near + T2*far (the tap pairs are symmetric).
-// S needs 37 bits, so it is carried as Sh*2^14 + Sl with Sh and Sl in 32 bits, which maps onto
+// S needs 36 bits, so it is carried as Sh*2^14 + Sl with Sh and Sl in 32 bits, which maps onto
 // 16x16->32-bit multiply-adds. No S in the domain (centre < 256, near and far < 511) lies on a
 // half, so round-half-up gives the same bytes as half-to-even; a test checks every triple.
 namespace {
 
-constexpr std::uint32_t kT0 = 0x067121A0;  // 0x3ECE2434 * 2^28
-constexpr std::uint32_t kT1 = 0x03E83FAC;  // 0x3E7A0FEB * 2^28
-constexpr std::uint32_t kT2 = 0x00DF2F87;  // 0x3D5F2F87 * 2^28
+constexpr std::uint32_t kT0 = 0x067121A0;  // single 0x3ECE2434 times 2^28
+constexpr std::uint32_t kT1 = 0x03E83FAC;  // single 0x3E7A0FEB times 2^28
+constexpr std::uint32_t kT2 = 0x00DF2F87;  // single 0x3D5F2F87 times 2^28
 constexpr int kSplit = 14;
 constexpr std::uint32_t kLowMask = (1u << kSplit) - 1;
 constexpr std::uint32_t kH0 = kT0 >> kSplit, kL0 = kT0 & kLowMask;
