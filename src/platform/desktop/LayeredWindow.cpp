@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QWindow>
 #include <cstring>
-#include <string>
 
 namespace platform {
 namespace {
@@ -73,6 +72,14 @@ std::vector<QRect> OpaqueRects(const QImage& frame) {
   return rects;
 }
 
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return atom;
+}
+
 void SetShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_kind_t kind,
               const std::vector<QRect>& rects) {
   std::vector<xcb_rectangle_t> xr;
@@ -99,17 +106,36 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
+// Asks the window manager, as EWMH has it for a mapped window, to leave the window out of
+// task bars and pagers (Qt replaces the state set before mapping).
+void LayeredWindow::KeepOffTaskBar() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = NativeWindow();
+  message.type = Atom(c, "_NET_WM_STATE");
+  message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+  message.data.data32[1] = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+  message.data.data32[2] = Atom(c, "_NET_WM_STATE_SKIP_PAGER");
+  message.data.data32[3] = 1;  // from a normal application
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
+unsigned int LayeredWindow::NativeWindow() {
+  winId();
+  return static_cast<xcb_window_t>(windowHandle()->winId());
+}
+
 bool LayeredWindow::CompositorRunning() const {
   xcb_connection_t* c = X11Connection();
   if (!c) return true;
-  static xcb_atom_t atom = [c] {
-    const std::string name = "_NET_WM_CM_S0";
-    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str());
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return a;
-  }();
+  static const xcb_atom_t atom = Atom(c, "_NET_WM_CM_S0");
   xcb_get_selection_owner_reply_t* owner =
       xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
   const bool running = owner && owner->owner != XCB_NONE;
@@ -141,7 +167,7 @@ void LayeredWindow::ApplyShape() {
   const bool bounding = !CompositorRunning();
   auto rects = OpaqueRects(frame_);
   if (shapeApplied_ && bounding == boundingShaped_ && rects == shapeRects_) return;
-  const auto window = static_cast<xcb_window_t>(winId());
+  const xcb_window_t window = NativeWindow();
   SetShape(c, window, XCB_SHAPE_SK_INPUT, rects);
   if (bounding) {
     SetShape(c, window, XCB_SHAPE_SK_BOUNDING, rects);
@@ -156,7 +182,7 @@ void LayeredWindow::ApplyShape() {
 
 void LayeredWindow::SetStaysOnTop(bool onTop) {
   onTop_ = onTop;
-  winId();  // the native window must exist; changing the QWindow's flag does not recreate it
+  winId();  // the native window must exist
   windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
@@ -172,6 +198,13 @@ void LayeredWindow::StartDrag() {
 }
 
 void LayeredWindow::paintEvent(QPaintEvent* event) {
+  if (mapPending_) {
+    // Qt may have made a new native window while showing it: shape it and state it afresh.
+    mapPending_ = false;
+    shapeApplied_ = false;
+    ApplyShape();
+    KeepOffTaskBar();
+  }
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (frame_.isNull()) {
@@ -205,9 +238,8 @@ void LayeredWindow::enterEvent(QEnterEvent*) {
 void LayeredWindow::leaveEvent(QEvent*) {
   if (OnHover) OnHover(false);
 }
-void LayeredWindow::showEvent(QShowEvent*) {
-  ApplyShape();
-}
+// The first paint comes after the window is mapped and managed.
+void LayeredWindow::showEvent(QShowEvent*) { mapPending_ = true; }
 void LayeredWindow::moveEvent(QMoveEvent*) {
   if (OnMoved) OnMoved();
 }

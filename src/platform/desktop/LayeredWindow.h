@@ -47,6 +47,8 @@ class LayeredWindow : public QWidget {
 
  private:
   void ApplyShape();
+  void KeepOffTaskBar();
+  unsigned int NativeWindow();
   bool CompositorRunning() const;
 
   QImage frame_;
@@ -55,6 +57,7 @@ class LayeredWindow : public QWidget {
   bool boundingShaped_ = false;
   bool onTop_ = false;
   bool manualDrag_ = false;
+  bool mapPending_ = false;
   QPoint dragOffset_;
 };
 
