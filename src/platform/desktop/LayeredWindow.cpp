@@ -239,7 +239,9 @@ void LayeredWindow::leaveEvent(QEvent*) {
   if (OnHover) OnHover(false);
 }
 // The first paint comes after the window is mapped and managed.
-void LayeredWindow::showEvent(QShowEvent*) { mapPending_ = true; }
+void LayeredWindow::showEvent(QShowEvent*) {
+  mapPending_ = true;
+}
 void LayeredWindow::moveEvent(QMoveEvent*) {
   if (OnMoved) OnMoved();
 }

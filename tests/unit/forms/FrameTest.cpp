@@ -24,7 +24,9 @@ TEST_F(FrameTest, FrameHoldsSkinOnTopAndTextBeneathPlacedByTheWidthEstimate) {
   const int skinLeft = std::max(5, width / 2) - 100;
   EXPECT_EQ(AlphaAt(*frame, skinLeft, 0), 255);
   EXPECT_EQ(AlphaAt(*frame, skinLeft + 199, 299), 255);
-  if (skinLeft > 0) EXPECT_EQ(AlphaAt(*frame, skinLeft - 1, 10), 0);
+  if (skinLeft > 0) {
+    EXPECT_EQ(AlphaAt(*frame, skinLeft - 1, 10), 0);
+  }
 }
 
 TEST_F(FrameTest, DaysSwitchedOffLeavesTheTextStripTransparentButKeepsItsHeight) {
@@ -50,8 +52,10 @@ TEST_F(FrameTest, StarsShowOnlyOnPixelsWithAlphaAbove155) {
   CreateForm();
   form->FCountdownText = "1 days, 00:00:00";
   form->FStars = {};
-  form->FStars[0] = {50, 50, 255, 1};
-  form->FStars[1] = {150, 50, 255, 1};
+  // Star points are frame coordinates; the skin is centred in a frame at least as wide.
+  const int left = std::max(5, form->ComposeFrame()->Width() / 2) - 100;
+  form->FStars[0] = {left + 50, 50, 255, 1};
+  form->FStars[1] = {left + 150, 50, 255, 1};
   form->FStars[2] = {5000, 5000, 255, 1};  // outside the frame: skipped
   const auto plain = [&] {
     form->ShowRandomStars1->setChecked(false);
@@ -60,7 +64,6 @@ TEST_F(FrameTest, StarsShowOnlyOnPixelsWithAlphaAbove155) {
     return f;
   }();
   const auto starred = form->ComposeFrame();
-  const int left = std::max(5, starred->Width() / 2) - 100;
   auto same = [&](int x, int y) {
     return std::equal(plain->ScanLine(y) + x * 4, plain->ScanLine(y) + x * 4 + 4,
                       starred->ScanLine(y) + x * 4);
@@ -76,11 +79,10 @@ TEST_F(FrameTest, StarAnimationBrightensTurnsAndFades) {
   form->FStars[0] = {10, 10, 250, 1};
   form->tStartsTimer();
   EXPECT_EQ(form->FStars[0].Alpha, 255);
+  EXPECT_EQ(form->FStars[1].Phase, 0);  // faded out: turned in this tick
   form->tStartsTimer();
   EXPECT_EQ(form->FStars[0].Alpha, 235);
   EXPECT_EQ(form->FStars[0].Phase, -1);
-  EXPECT_EQ(form->FStars[1].Phase, 0);  // turned in the first tick
-  EXPECT_EQ(form->FStars[1].Alpha, 0);
   // ...and placed in the second, somewhere on the skin, already 10 brighter.
   for (int i = 1; i < 8; ++i) {
     EXPECT_EQ(form->FStars[i].Phase, 1);
