@@ -21,7 +21,9 @@ class Bitmap {
   // New size; every byte of the resized bitmap is 0.
   void SetSize(int width, int height);
 
-  std::uint8_t* ScanLine(int row) { return pixels_.data() + static_cast<std::size_t>(row) * BytesPerLine(); }
+  std::uint8_t* ScanLine(int row) {
+    return pixels_.data() + static_cast<std::size_t>(row) * BytesPerLine();
+  }
   const std::uint8_t* ScanLine(int row) const {
     return pixels_.data() + static_cast<std::size_t>(row) * BytesPerLine();
   }
