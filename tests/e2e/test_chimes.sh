@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Chimes heard on a real audio server: the clock is set a few seconds before a full
+# hour and the null sink's monitor is recorded.
+source "$(dirname "$0")/lib.sh"
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+start_desktop
+
+# chime_at SOUND SECONDS: runs the program until a few seconds past a full hour with the
+# given sound, recording what it plays.
+chime_at() {
+  local sound=$1 seconds=$2
+  mkdir -p "$XDG_CONFIG_HOME/Verholt"
+  printf '[MainForm]\nsSoundName=%s\n' "$sound" > "$(settings_file)"
+  spawn parecord --latency-msec=20 -d test_sink.monitor --file-format=wav "$E2E_DIR/$sound.wav"
+  local recorder=$LAST_PID
+  FAKETIME_AT='2026-12-24 10:59:53' start_program
+  sleep "$seconds"
+  kill "$PROGRAM_PID" "$recorder"
+  wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
+}
+
+reference() { sox "$(dirname "$GLIMMER_PROGRAM")/sounds/$1.mp3" -b 16 "$E2E_DIR/$1-ref.wav"; }
+
+chime_at JingleBells 14
+reference JingleBells
+python3 - "$HERE" "$E2E_DIR/JingleBells.wav" "$E2E_DIR/JingleBells-ref.wav" <<'PY' || fail "default chime envelope"
+import sys
+sys.path.insert(0, sys.argv[1])
+import loudness as L
+rec, ref = L.windows(sys.argv[2]), L.windows(sys.argv[3])
+t0, r0 = L.onset_ms(rec), L.onset_ms(ref)
+assert t0 is not None, "no chime was heard"
+gain = L.level_db(rec, t0 + 500, t0 + 2800) - L.level_db(ref, r0 + 500, r0 + 2800)
+print(f"onset {t0:.0f} ms, held at {gain:.2f} dB")
+assert abs(gain - (-24.44)) < 1.0, f"held level {gain:.2f} dB, expected volume 60 (-24.4 dB)"
+# The volume climbs 0, 10, ... 60 in 30 ms steps: the first 150 ms are clearly quieter.
+swell = L.level_db(rec, t0 + 50, t0 + 150) - L.level_db(ref, r0 + 50, r0 + 150)
+assert swell < gain - 2.5, f"no swell: 50-150 ms at {swell:.2f} dB"
+end = L.silence_ms(rec, t0=t0) - t0
+print(f"silent {end:.0f} ms after the onset")
+assert 4200 <= end <= 5300, f"silent {end:.0f} ms after the onset, expected about 4700"
+PY
+pass "the default chime swells to 60, holds until 3 s and fades out by about 4.7 s"
+
+chime_at Westminster 14
+reference Westminster
+python3 - "$HERE" "$E2E_DIR/Westminster.wav" "$E2E_DIR/Westminster-ref.wav" <<'PY' || fail "other chime at 700"
+import sys
+sys.path.insert(0, sys.argv[1])
+import loudness as L
+rec, ref = L.windows(sys.argv[2]), L.windows(sys.argv[3])
+t0, r0 = L.onset_ms(rec), L.onset_ms(ref)
+assert t0 is not None, "no chime was heard"
+for a, b in ((100, 2500), (3500, 6000)):
+    gain = L.level_db(rec, t0 + a, t0 + b) - L.level_db(ref, r0 + a, r0 + b)
+    print(f"{a}-{b} ms: {gain:.2f} dB")
+    assert abs(gain - (-3.10)) < 0.6, f"{gain:.2f} dB between {a} and {b} ms, expected volume 700"
+PY
+pass "another chime plays at 700 with no envelope"
+
+# A chime whose file is missing: one error box, not one per tick, and the program goes on.
+mkdir -p "$XDG_CONFIG_HOME/Verholt"
+printf '[MainForm]\nsSoundName=NoSuchSound\n' > "$(settings_file)"
+FAKETIME_AT='2026-12-24 10:59:56' start_program
+wait_for 15 error_box || fail "no error box for a missing chime"
+sleep 2
+[ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' | wc -l)" = 1 ] ||
+  fail "the failing chime opened more than one box"
+xdotool windowactivate --sync "$(error_box)" key Return
+wait_for 5 bash -c "! xdotool search --onlyvisible --pid $PROGRAM_PID --name '^Glimmerpine\$' | grep -q ." ||
+  fail "the error box did not close"
+kill -0 "$PROGRAM_PID" || fail "the program ended"
+pass "a missing chime gives one error box and the program goes on"
