@@ -10,8 +10,9 @@ namespace platform {
 namespace {
 
 constexpr const char* kDigitalFace = "DS-Digital";
-// Stand-ins for the digital face, in order of preference (Debian's fonts-dseg).
-constexpr const char* kSegmentFaces[] = {"DSEG7 Classic", "DSEG14 Classic"};
+// Stand-ins for the digital face, in order of preference (Debian's fonts-dseg); the
+// fourteen-segment face has letters and a comma for "days,".
+constexpr const char* kSegmentFaces[] = {"DSEG14 Classic", "DSEG7 Classic"};
 
 QString ResolveFamilyUncached(const std::string& name) {
   const QString family = QString::fromStdString(name);

@@ -16,10 +16,10 @@ platform::Font Sans(int size = 20) {
 
 TEST(ToQFont, DigitalFaceFallsBackToAnInstalledSegmentFont) {
   if (QFontDatabase::hasFamily("DS-Digital")) GTEST_SKIP() << "DS-Digital itself is installed";
-  if (!QFontDatabase::hasFamily("DSEG7 Classic")) GTEST_SKIP() << "fonts-dseg is not installed";
+  if (!QFontDatabase::hasFamily("DSEG14 Classic")) GTEST_SKIP() << "fonts-dseg is not installed";
   platform::Font font;  // the default face
   ASSERT_EQ(font.Name, "DS-Digital");
-  EXPECT_EQ(platform::ToQFont(font).family(), "DSEG7 Classic");
+  EXPECT_EQ(platform::ToQFont(font).family(), "DSEG14 Classic");
 }
 
 TEST(ToQFont, InstalledFacesAreKeptAndUnknownOnesGiveTheDesktopFont) {
