@@ -134,4 +134,12 @@ near() {
 settings_file() { echo "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"; }
 
 # The text of the error box (a window titled "Glimmerpine"), if one is open.
-error_box() { xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' 2>/dev/null | head -1 | grep .; }
+error_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = "Glimmerpine" ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/BOX_/')"
+    [ "$BOX_WIDTH" -gt 50 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
