@@ -1,6 +1,8 @@
 #include "platform/graphics/AlphaBlend.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -9,15 +11,27 @@
 namespace platform {
 namespace {
 
+inline std::uint32_t LoadPixel(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
 // Rounding: both products are divided by 255 rounding to nearest (no ties can occur), and the
 // sum saturates at 255. So S' = S exactly when constantAlpha is 255, and D = S' when the
-// destination is 0.
+// destination is 0 or S'.alpha is 255; a source of four zero bytes leaves D exactly as it was.
 inline unsigned Div255(unsigned v) {  // round(v / 255) for v <= 255 * 255
   const unsigned t = v + 128;
   return (t + (t >> 8)) >> 8;
 }
 
 void BlendPixel(const std::uint8_t* s, std::uint8_t* d, unsigned constantAlpha) {
+  const std::uint32_t source = LoadPixel(s);
+  if (source == 0) return;  // adds nothing and keeps all of D
+  if (constantAlpha == 255 && ((source >> 24) == 255 || LoadPixel(d) == 0)) {
+    std::memcpy(d, s, 4);  // S' = S, and either nothing of D is kept or D is 0
+    return;
+  }
   const unsigned alpha = Div255(s[3] * constantAlpha);
   for (int c = 0; c < 4; ++c) {
     const unsigned scaled = c == 3 ? alpha : Div255(s[c] * constantAlpha);
@@ -45,9 +59,26 @@ void BlendRow(const std::uint8_t* s, std::uint8_t* d, int pixels, unsigned const
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(static_cast<short>(constantAlpha));
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const bool whole = constantAlpha == 255;
   for (; i + 4 <= pixels; i += 4) {
+    // Frames are mostly transparent source over untouched destination and opaque source:
+    // the same shortcuts as BlendPixel, taken when all four pixels qualify.
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, zero)) == 0xFFFF) continue;
+    __m128i copy = _mm_cmpeq_epi32(_mm_and_si128(sv, alphaBytes), alphaBytes);
+    if (whole && _mm_movemask_epi8(copy) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i), sv);
+      continue;
+    }
     const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * i));
+    if (whole) {
+      copy = _mm_or_si128(copy, _mm_cmpeq_epi32(dv, zero));
+      if (_mm_movemask_epi8(copy) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * i), sv);
+        continue;
+      }
+    }
     // Each result holds the scaled source in its low half and the kept destination in its high.
     const __m128i lo = BlendWords(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), k);
     const __m128i hi = BlendWords(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), k);

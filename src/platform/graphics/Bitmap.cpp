@@ -1,6 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
-#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -13,8 +13,12 @@ void Bitmap::SetSize(int width, int height) {
 }
 
 void Bitmap::Fill(TColor colour) {
-  const std::uint8_t pixel[4] = {BlueOf(colour), GreenOf(colour), RedOf(colour), 0};
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy_n(pixel, 4, pixels_.data() + i);
+  const std::uint8_t bytes[4] = {BlueOf(colour), GreenOf(colour), RedOf(colour), 0};
+  std::uint32_t pixel;
+  std::memcpy(&pixel, bytes, 4);
+  // Whole pixels at a time: the compiler turns this into wide stores.
+  std::uint8_t* p = pixels_.data();
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(p + i, &pixel, 4);
 }
 
 }  // namespace platform

@@ -74,6 +74,37 @@ TEST(AlphaBlend, PremultipliedPixelsOfAnyRowLength) {
   }
 }
 
+// Transparent, opaque and partly covering source pixels over empty and filled destination, in runs
+// of random length so that groups of pixels come both alike and mixed.
+TEST(AlphaBlend, RunsOfEmptyOpaqueAndPartialPixelsFollowTheFormula) {
+  std::mt19937 random(11);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto sourcePixel = [&](int kind, std::uint8_t* p) {
+    const std::uint8_t alpha[] = {0, 255, static_cast<std::uint8_t>(1 + pick(254)), 0};
+    p[3] = alpha[kind];
+    for (int c = 0; c < 3; ++c)
+      p[c] = kind == 3 ? static_cast<std::uint8_t>(1 + pick(255))  // colour without alpha
+                       : static_cast<std::uint8_t>(pick(p[3] + 1));
+  };
+  for (int width : {1, 3, 4, 8, 13, 64}) {
+    for (int k : {0, 1, 175, 255}) {
+      Bitmap source(width, 4), target(width, 4);
+      for (int i = 0; i < width * 4;) {
+        const int kind = pick(4), empty = pick(2);
+        for (int run = 1 + pick(6); run > 0 && i < width * 4; --run, ++i) {
+          sourcePixel(kind, source.Bits() + 4 * i);
+          for (int c = 0; c < 4; ++c)
+            target.Bits()[4 * i + c] = empty ? 0 : static_cast<std::uint8_t>(pick(256));
+        }
+      }
+      const Bitmap before = target;
+      platform::AlphaBlend(target, 0, 0, source, static_cast<std::uint8_t>(k));
+      for (int i = 0; i < width * 4; ++i)
+        ExpectBlend(source.Bits() + 4 * i, before.Bits() + 4 * i, target.Bits() + 4 * i, k);
+    }
+  }
+}
+
 TEST(AlphaBlend, WhatFallsOutsideTheDestinationIsCutOff) {
   const int kWidth = 6, kHeight = 5;
   Bitmap source(3, 2);
