@@ -1,0 +1,60 @@
+#include <QApplication>
+
+#include "FormFixture.h"
+
+namespace {
+
+using platform::EncodeDate;
+using platform::EncodeDateTime;
+
+class OccasionTest : public FormFixture {};
+
+int TipWindows() {
+  int count = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    count += dynamic_cast<platform::CountdownTip*>(w) != nullptr;
+  }
+  return count;
+}
+
+TEST_F(OccasionTest, CaptionsCarryTheYearOfTheNextOccurrenceAtCreation) {
+  clock.now = EncodeDateTime({2009, 1, 3, 12, 0, 0, 0});
+  CreateForm();
+  EXPECT_EQ(form->ChristmasDecember2420071->text(), "Christmas - December 24 2009");
+  EXPECT_EQ(form->Christmas1->text(), "Christmas - December 25 2009");
+  EXPECT_EQ(form->NewYear1->text(), "New Year - January 1 2010");
+  EXPECT_EQ(form->ChristmasJanuary71->text(), "Julian Christmas - January 7 2009");
+}
+
+TEST_F(OccasionTest, ChoosingAnOccasionSetsTheDueDateAndReplacesTheOneTip) {
+  clock.now = EncodeDateTime({2008, 12, 1, 12, 0, 0, 0});
+  CreateForm();
+  form->NewYear1->trigger();
+  EXPECT_TRUE(form->NewYear1->isChecked());
+  EXPECT_FALSE(form->Christmas1->isChecked());
+  EXPECT_EQ(form->FDueDate, EncodeDate(2009, 1, 1));
+  EXPECT_EQ(form->GTooltipText, "Till New Year - January 1 2009");
+  ASSERT_TRUE(form->GTooltipWnd);
+  EXPECT_EQ(form->GTooltipWnd->Title(), "Countdown");
+  EXPECT_EQ(TipWindows(), 1);
+
+  // The checked item clicked again stays checked and works the date out afresh.
+  clock.now = EncodeDateTime({2009, 1, 1, 0, 0, 0, 1});
+  form->NewYear1->trigger();
+  EXPECT_TRUE(form->NewYear1->isChecked());
+  EXPECT_EQ(form->FDueDate, EncodeDate(2010, 1, 1));
+  EXPECT_EQ(TipWindows(), 1);
+}
+
+TEST_F(OccasionTest, ShowingAppliesTheCheckedOccasion) {
+  clock.now = EncodeDateTime({2026, 12, 15, 21, 0, 0, 0});
+  CreateForm();
+  EXPECT_EQ(form->FDueDate, 0);
+  form->SetVisible(true);
+  EXPECT_EQ(form->FDueDate, EncodeDate(2026, 12, 25));
+  EXPECT_EQ(form->GTooltipWnd->Text(), "Till Christmas - December 25 2026");
+  form->OnDrawWidget();
+  EXPECT_EQ(form->FCountdownText, "9 days, 03:00:00");
+}
+
+}  // namespace
