@@ -18,7 +18,7 @@ build_pkgs=(
 test_pkgs=(
   libgtest-dev libgmock-dev
   xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils imagemagick
-  pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3
+  pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
 )
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
