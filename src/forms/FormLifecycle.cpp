@@ -28,6 +28,7 @@ void TfrmVQCountdownClock::CreateComponents() {
   Window.move(Left, Top);
   Window.resize(396, 353);
   Window.setMinimumSize(32, 32);
+  Window.OnActivate = [this] { FormActivate(); };
   Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
   Window.OnMoved = [this] {
     Left = Window.x();
@@ -100,6 +101,10 @@ void TfrmVQCountdownClock::FormShow() {
   // The desktop owns the window on X11 already; only the on-top state is applied here.
   OnTop1Click();
 }
+
+// There is no separate application window on X11; what stays true at every activation is that
+// the ornament keeps out of task bars and pagers.
+void TfrmVQCountdownClock::FormActivate() { Window.KeepOffTaskBar(); }
 
 void TfrmVQCountdownClock::FormMouseMove(Qt::MouseButtons buttons) {
   if (buttons & Qt::LeftButton) Window.StartDrag();

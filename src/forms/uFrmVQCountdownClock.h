@@ -57,6 +57,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // Window and lifecycle
   void FormCreate();
   void FormShow();
+  void FormActivate();
   void FormMouseMove(Qt::MouseButtons buttons);
   void FormHide();
   void FormClose();

@@ -26,6 +26,9 @@ class LayeredWindow : public QWidget {
   void SetStaysOnTop(bool onTop);
   bool StaysOnTop() const { return onTop_; }
 
+  // Asks the window manager to leave the window out of task bars and pagers.
+  void KeepOffTaskBar();
+
   // Moves the window with the pointer while the left button is held.
   void StartDrag();
 
@@ -47,7 +50,6 @@ class LayeredWindow : public QWidget {
 
  private:
   void ApplyShape();
-  void KeepOffTaskBar();
   unsigned int NativeWindow();
   bool CompositorRunning() const;
 
