@@ -20,7 +20,7 @@ test_pkgs=(
   xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
 )
-bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind)
+bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

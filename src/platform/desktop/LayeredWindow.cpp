@@ -18,25 +18,52 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-// Bounding box of the pixels that differ between two frames of the same size.
-QRect ChangedRect(const QImage& before, const QImage& after) {
-  int top = -1, bottom = -1, left = after.width(), right = -1;
-  const auto rowBytes = static_cast<std::size_t>(after.width()) * 4;
-  for (int y = 0; y < after.height(); ++y) {
-    const auto* a = reinterpret_cast<const std::uint32_t*>(before.constScanLine(y));
-    const auto* b = reinterpret_cast<const std::uint32_t*>(after.constScanLine(y));
-    if (std::memcmp(a, b, rowBytes) == 0) continue;
-    if (top < 0) top = y;
-    bottom = y;
-    int x0 = 0;
-    while (a[x0] == b[x0]) ++x0;
-    int x1 = after.width() - 1;
-    while (a[x1] == b[x1]) --x1;
-    left = std::min(left, x0);
-    right = std::max(right, x1);
+// Frames are compared in tiles; each tile that changed adds the box around its changed pixels, so
+// stars twinkling far apart repaint (and damage the screen) as small boxes, not as one large one.
+constexpr int kTile = 32;
+
+struct FrameChange {
+  QRegion region;
+  bool coverageChanged = false;  // some pixel became transparent or stopped being transparent
+};
+
+// Brings `frame` up to `next` (same size), copying only the pixels that differ.
+FrameChange CopyChanges(QImage& frame, const QImage& next) {
+  const int width = next.width();
+  const int height = next.height();
+  const int tilesAcross = (width + kTile - 1) / kTile;
+  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+  std::uint8_t* frameBits = frame.bits();
+  const qsizetype frameStride = frame.bytesPerLine();
+  FrameChange change;
+  std::vector<QRect> boxes;
+  for (int bandTop = 0; bandTop < height; bandTop += kTile) {
+    boxes.assign(static_cast<std::size_t>(tilesAcross), QRect());
+    const int bandBottom = std::min(height, bandTop + kTile);
+    for (int y = bandTop; y < bandBottom; ++y) {
+      auto* a = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
+      const auto* b = reinterpret_cast<const std::uint32_t*>(next.constScanLine(y));
+      if (std::memcmp(a, b, rowBytes) == 0) continue;
+      for (int tile = 0; tile < tilesAcross; ++tile) {
+        const int x0 = tile * kTile;
+        const int x1 = std::min(width, x0 + kTile);
+        if (std::memcmp(a + x0, b + x0, static_cast<std::size_t>(x1 - x0) * 4) == 0) continue;
+        int first = x0;
+        while (a[first] == b[first]) ++first;
+        int last = x1 - 1;
+        while (a[last] == b[last]) --last;
+        for (int x = first; x <= last && !change.coverageChanged; ++x) {
+          change.coverageChanged = ((a[x] >> 24) == 0) != ((b[x] >> 24) == 0);
+        }
+        std::memcpy(a + first, b + first, static_cast<std::size_t>(last - first + 1) * 4);
+        boxes[static_cast<std::size_t>(tile)] |= QRect(first, y, last - first + 1, 1);
+      }
+    }
+    for (const QRect& box : boxes) {
+      if (!box.isNull()) change.region += box;
+    }
   }
-  if (top < 0) return {};
-  return QRect(QPoint(left, top), QPoint(right, bottom));
+  return change;
 }
 
 // The pixels with alpha above 0 as rectangles: runs per row, equal rows merged.
@@ -44,16 +71,18 @@ std::vector<QRect> OpaqueRects(const QImage& frame) {
   std::vector<QRect> rects;
   std::vector<QRect> open;  // runs of the previous row, still growing downwards
   std::vector<QRect> runs;
-  for (int y = 0; y < frame.height(); ++y) {
+  const int width = frame.width();
+  const int height = frame.height();
+  for (int y = 0; y < height; ++y) {
     runs.clear();
     const auto* px = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
-    for (int x = 0; x < frame.width();) {
+    for (int x = 0; x < width;) {
       if ((px[x] >> 24) == 0) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < frame.width() && (px[x] >> 24) != 0) ++x;
+      while (x < width && (px[x] >> 24) != 0) ++x;
       runs.emplace_back(start, y, x - start, 1);
     }
     const bool sameAsAbove =
@@ -132,39 +161,54 @@ unsigned int LayeredWindow::NativeWindow() {
   return static_cast<xcb_window_t>(windowHandle()->winId());
 }
 
-bool LayeredWindow::CompositorRunning() const {
+LayeredWindow::~LayeredWindow() {
+  if (ownerQueryPending_) {
+    if (xcb_connection_t* c = X11Connection()) xcb_discard_reply(c, ownerQuery_);
+  }
+}
+
+// Asking the server costs a round trip, so each frame takes the answer to the question asked at
+// the frame before and asks again for the next one; `fresh` waits for a current answer instead.
+bool LayeredWindow::CompositorRunning(bool fresh) {
   xcb_connection_t* c = X11Connection();
   if (!c) return true;
   static const xcb_atom_t atom = Atom(c, "_NET_WM_CM_S0");
-  xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
+  xcb_get_selection_owner_cookie_t cookie{ownerQuery_};
+  if (!ownerQueryPending_ || fresh) {
+    if (ownerQueryPending_) xcb_discard_reply(c, ownerQuery_);
+    cookie = xcb_get_selection_owner(c, atom);
+  }
+  ownerQuery_ = xcb_get_selection_owner(c, atom).sequence;
+  ownerQueryPending_ = true;
+  xcb_flush(c);
+  xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, cookie, nullptr);
   const bool running = owner && owner->owner != XCB_NONE;
   free(owner);
   return running;
 }
 
 void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft) {
-  QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
-              QImage::Format_ARGB32_Premultiplied);
-  QRect dirty;
+  const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+                    QImage::Format_ARGB32_Premultiplied);
+  FrameChange change;
   if (frame_.size() == next.size()) {
-    dirty = ChangedRect(frame_, next);
-    if (!dirty.isEmpty()) std::memcpy(frame_.bits(), next.constBits(), frame_.sizeInBytes());
+    change = CopyChanges(frame_, next);
   } else {
     frame_ = next.copy();
-    dirty = frame_.rect();
+    change = {QRegion(frame_.rect()), true};
     setFixedSize(frame_.size());
   }
   if (pos() != topLeft) move(topLeft);
-  if (dirty.isEmpty() && shapeApplied_) return;
-  ApplyShape();
-  update(dirty);
+  if (change.region.isEmpty() && shapeApplied_) return;
+  ApplyShape(change.coverageChanged, false);
+  update(change.region);
 }
 
-void LayeredWindow::ApplyShape() {
+void LayeredWindow::ApplyShape(bool coverageChanged, bool fresh) {
   xcb_connection_t* c = X11Connection();
   if (!c) return;
-  const bool bounding = !CompositorRunning();
+  const bool bounding = !CompositorRunning(fresh);
+  if (shapeApplied_ && bounding == boundingShaped_ && !coverageChanged) return;
   auto rects = OpaqueRects(frame_);
   if (shapeApplied_ && bounding == boundingShaped_ && rects == shapeRects_) return;
   const xcb_window_t window = NativeWindow();
@@ -202,7 +246,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     // Qt may have made a new native window while showing it: shape it and state it afresh.
     mapPending_ = false;
     shapeApplied_ = false;
-    ApplyShape();
+    ApplyShape(true, true);
     KeepOffTaskBar();
   }
   QPainter painter(this);
@@ -211,8 +255,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::transparent);
     return;
   }
-  const QRect r = event->rect();
-  painter.drawImage(r.topLeft(), frame_, r);
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -17,6 +17,7 @@ namespace platform {
 class LayeredWindow : public QWidget {
  public:
   explicit LayeredWindow(const QString& title);
+  ~LayeredWindow() override;
 
   // Hands the window its new content; only what changed since the last frame is repainted.
   void UpdateLayered(const Bitmap& frame, QPoint topLeft);
@@ -49,9 +50,11 @@ class LayeredWindow : public QWidget {
   bool event(QEvent*) override;
 
  private:
-  void ApplyShape();
+  // The shape follows the frame's alpha; it is recomputed only when the covered pixels may have
+  // changed or the compositor came or went.
+  void ApplyShape(bool coverageChanged, bool fresh);
   unsigned int NativeWindow();
-  bool CompositorRunning() const;
+  bool CompositorRunning(bool fresh);
 
   QImage frame_;
   std::vector<QRect> shapeRects_;
@@ -60,6 +63,8 @@ class LayeredWindow : public QWidget {
   bool onTop_ = false;
   bool manualDrag_ = false;
   bool mapPending_ = false;
+  unsigned int ownerQuery_ = 0;  // sequence number of the compositor question asked last
+  bool ownerQueryPending_ = false;
   QPoint dragOffset_;
 };
 

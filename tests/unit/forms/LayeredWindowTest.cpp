@@ -1,0 +1,73 @@
+#include "platform/desktop/LayeredWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <random>
+
+namespace {
+
+using platform::Bitmap;
+
+void SetPixel(Bitmap& b, int x, int y, std::uint32_t argb) {
+  std::memcpy(b.ScanLine(y) + 4 * x, &argb, 4);
+}
+
+// What the window shows: the offscreen platform grabs the window's backing store, as colour
+// bytes without alpha.
+QImage Shown(platform::LayeredWindow& window) {
+  QApplication::processEvents();
+  return window.screen()
+      ->grabWindow(window.winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage AsImage(const Bitmap& b) {
+  return QImage(b.Bits(), b.Width(), b.Height(), b.BytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied)
+      .copy();
+}
+QImage AsShown(const Bitmap& b) {  // the premultiplied colour bytes as they are
+  return QImage(b.Bits(), b.Width(), b.Height(), b.BytesPerLine(), QImage::Format_RGB32).copy();
+}
+
+// Only the changed parts are repainted: every kind of change must still reach the screen.
+TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
+  platform::LayeredWindow window(QStringLiteral("test"));
+  // A size that is no multiple of the comparison tiles, so edge tiles are partial.
+  Bitmap frame(70, 45);
+  std::mt19937 random(5);
+  for (int y = 0; y < 45; ++y)
+    for (int x = 10; x < 60; ++x) SetPixel(frame, x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+  window.UpdateLayered(frame, QPoint(10, 20));
+  window.show();
+  ASSERT_EQ(Shown(window), AsShown(frame));
+
+  struct Change {
+    int x, y;
+    std::uint32_t argb;
+  };
+  const std::vector<std::vector<Change>> steps = {
+      {{0, 0, 0x80404040u}, {69, 44, 0xFFFFFFFFu}},               // corners, turning visible
+      {{31, 10, 0xFF0000FFu}, {32, 10, 0xFF00FF00u}},             // across a tile edge
+      {{5, 33, 0x40200000u}, {66, 2, 0x01010101u}, {40, 40, 0}},  // far apart; one turns clear
+      {{0, 0, 0}, {69, 44, 0}},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (const Change& c : steps[i]) SetPixel(frame, c.x, c.y, c.argb);
+    window.UpdateLayered(frame, QPoint(10, 20));
+    EXPECT_EQ(window.Frame(), AsImage(frame)) << "step " << i;
+    EXPECT_EQ(Shown(window), AsShown(frame)) << "step " << i;
+  }
+
+  Bitmap larger(90, 30);
+  larger.Fill(0x123456);
+  window.UpdateLayered(larger, QPoint(10, 20));
+  EXPECT_EQ(window.size(), QSize(90, 30));
+  EXPECT_EQ(Shown(window), AsShown(larger));
+}
+
+}  // namespace
