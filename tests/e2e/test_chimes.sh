@@ -4,6 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
+BUILT=$(dirname "$GLIMMER_PROGRAM")
 start_desktop
 
 # chime_at SOUND SECONDS: runs the program until a few seconds past a full hour with the
@@ -20,11 +21,12 @@ chime_at() {
   wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
 }
 
-reference() { sox "$(dirname "$GLIMMER_PROGRAM")/sounds/$1.mp3" -b 16 "$E2E_DIR/$1-ref.wav"; }
+reference() { sox "$BUILT/sounds/$1.mp3" -b 16 "$E2E_DIR/$1-ref.wav"; }
 
-chime_at JingleBells 14
+# The real default chime is heard at volume 60.
+chime_at JingleBells 12
 reference JingleBells
-python3 - "$HERE" "$E2E_DIR/JingleBells.wav" "$E2E_DIR/JingleBells-ref.wav" <<'PY' || fail "default chime envelope"
+python3 - "$HERE" "$E2E_DIR/JingleBells.wav" "$E2E_DIR/JingleBells-ref.wav" <<'PY' || fail "default chime level"
 import sys
 sys.path.insert(0, sys.argv[1])
 import loudness as L
@@ -34,14 +36,36 @@ assert t0 is not None, "no chime was heard"
 gain = L.level_db(rec, t0 + 500, t0 + 2800) - L.level_db(ref, r0 + 500, r0 + 2800)
 print(f"onset {t0:.0f} ms, held at {gain:.2f} dB")
 assert abs(gain - (-24.44)) < 1.0, f"held level {gain:.2f} dB, expected volume 60 (-24.4 dB)"
-# The volume climbs 0, 10, ... 60 in 30 ms steps: the first 150 ms are clearly quieter.
-swell = L.level_db(rec, t0 + 50, t0 + 150) - L.level_db(ref, r0 + 50, r0 + 150)
-assert swell < gain - 2.5, f"no swell: 50-150 ms at {swell:.2f} dB"
+PY
+pass "the default chime sounds on the full hour at volume 60"
+
+# Its envelope, measured on a steady tone standing in for the default sound.
+make_program_folder "$E2E_DIR/program"
+sox -n -r 44100 -c 2 "$E2E_DIR/program/sounds/JingleBells.mp3" synth 8 sine 440 vol 0.5
+sox "$E2E_DIR/program/sounds/JingleBells.mp3" -b 16 "$E2E_DIR/tone.wav"
+chime_at JingleBells 12
+python3 - "$HERE" "$E2E_DIR/JingleBells.wav" "$E2E_DIR/tone.wav" <<'PY' || fail "default chime envelope"
+import sys
+sys.path.insert(0, sys.argv[1])
+import loudness as L
+rec = L.windows(sys.argv[2])
+tone = L.level_db(L.windows(sys.argv[3]), 500, 2800)  # the tone at full volume
+t0 = L.onset_ms(rec)
+assert t0 is not None, "no chime was heard"
+gain = lambda a, b: L.level_db(rec, t0 + a, t0 + b) - tone
+held = gain(500, 2800)
+print(f"held {held:.2f} dB; first 50 ms {gain(0, 50):.2f}; 300-350 ms {gain(300, 350):.2f}; "
+      f"4000-4050 ms {gain(4000, 4050):.2f}")
+assert abs(held - (-24.44)) < 0.5, f"held at {held:.2f} dB, expected volume 60"
+assert gain(0, 50) < held - 5, "no swell from silence"
+assert abs(gain(300, 350) - held) < 1, "the swell does not reach 60 within 300 ms"
+assert gain(4000, 4050) < held - 5, "no fade after three seconds"
 end = L.silence_ms(rec, t0=t0) - t0
 print(f"silent {end:.0f} ms after the onset")
 assert 4200 <= end <= 5300, f"silent {end:.0f} ms after the onset, expected about 4700"
 PY
 pass "the default chime swells to 60, holds until 3 s and fades out by about 4.7 s"
+GLIMMER_PROGRAM=$BUILT/glimmerpine
 
 chime_at Westminster 14
 reference Westminster
