@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <cstring>
+#include <numeric>
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kTile = 32;
 
 struct FrameChange {
   QRegion region;
-  bool coverageChanged = false;  // some pixel became transparent or stopped being transparent
+  std::vector<int> coverageRows;  // rows where a pixel became transparent or stopped being so
 };
 
 // Brings `frame` up to `next` (same size), copying only the pixels that differ.
@@ -44,6 +45,7 @@ FrameChange CopyChanges(QImage& frame, const QImage& next) {
       auto* a = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
       const auto* b = reinterpret_cast<const std::uint32_t*>(next.constScanLine(y));
       if (std::memcmp(a, b, rowBytes) == 0) continue;
+      bool coverageChanged = false;
       for (int tile = 0; tile < tilesAcross; ++tile) {
         const int x0 = tile * kTile;
         const int x1 = std::min(width, x0 + kTile);
@@ -52,12 +54,13 @@ FrameChange CopyChanges(QImage& frame, const QImage& next) {
         while (a[first] == b[first]) ++first;
         int last = x1 - 1;
         while (a[last] == b[last]) --last;
-        for (int x = first; x <= last && !change.coverageChanged; ++x) {
-          change.coverageChanged = ((a[x] >> 24) == 0) != ((b[x] >> 24) == 0);
+        for (int x = first; x <= last && !coverageChanged; ++x) {
+          coverageChanged = ((a[x] >> 24) == 0) != ((b[x] >> 24) == 0);
         }
         std::memcpy(a + first, b + first, static_cast<std::size_t>(last - first + 1) * 4);
         boxes[static_cast<std::size_t>(tile)] |= QRect(first, y, last - first + 1, 1);
       }
+      if (coverageChanged) change.coverageRows.push_back(y);
     }
     for (const QRect& box : boxes) {
       if (!box.isNull()) change.region += box;
@@ -66,36 +69,36 @@ FrameChange CopyChanges(QImage& frame, const QImage& next) {
   return change;
 }
 
-// The pixels with alpha above 0 as rectangles: runs per row, equal rows merged.
-std::vector<QRect> OpaqueRects(const QImage& frame) {
+// The pixels with alpha above 0 in one row, as runs.
+void CoveredRuns(const QImage& frame, int y, std::vector<PixelRun>& runs) {
+  runs.clear();
+  const int width = frame.width();
+  const auto* px = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+  for (int x = 0; x < width;) {
+    if ((px[x] >> 24) == 0) {
+      ++x;
+      continue;
+    }
+    const int start = x;
+    while (x < width && (px[x] >> 24) != 0) ++x;
+    runs.push_back({start, x - start});
+  }
+}
+
+// The runs of all rows as rectangles, runs of equal rows below each other merged.
+std::vector<QRect> MergeRuns(const std::vector<std::vector<PixelRun>>& rows) {
   std::vector<QRect> rects;
   std::vector<QRect> open;  // runs of the previous row, still growing downwards
-  std::vector<QRect> runs;
-  const int width = frame.width();
-  const int height = frame.height();
-  for (int y = 0; y < height; ++y) {
-    runs.clear();
-    const auto* px = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
-    for (int x = 0; x < width;) {
-      if ((px[x] >> 24) == 0) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < width && (px[x] >> 24) != 0) ++x;
-      runs.emplace_back(start, y, x - start, 1);
-    }
-    const bool sameAsAbove =
-        runs.size() == open.size() &&
-        std::equal(runs.begin(), runs.end(), open.begin(), [](const QRect& r, const QRect& o) {
-          return r.left() == o.left() && r.width() == o.width();
-        });
-    if (sameAsAbove) {
+  const std::vector<PixelRun> none;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::vector<PixelRun>& runs = rows[y];
+    if (runs == (y > 0 ? rows[y - 1] : none)) {
       for (auto& o : open) o.setHeight(o.height() + 1);
-    } else {
-      rects.insert(rects.end(), open.begin(), open.end());
-      open = runs;
+      continue;
     }
+    rects.insert(rects.end(), open.begin(), open.end());
+    open.clear();
+    for (const PixelRun& r : runs) open.emplace_back(r.left, static_cast<int>(y), r.width, 1);
   }
   rects.insert(rects.end(), open.begin(), open.end());
   return rects;
@@ -195,30 +198,35 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft) {
     change = CopyChanges(frame_, next);
   } else {
     frame_ = next.copy();
-    change = {QRegion(frame_.rect()), true};
+    change.region = QRegion(frame_.rect());
+    change.coverageRows.resize(static_cast<std::size_t>(frame_.height()));
+    std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
+    coverRuns_.resize(static_cast<std::size_t>(frame_.height()));
     setFixedSize(frame_.size());
   }
+  for (int y : change.coverageRows) CoveredRuns(frame_, y, coverRuns_[static_cast<std::size_t>(y)]);
   if (pos() != topLeft) move(topLeft);
   if (change.region.isEmpty() && shapeApplied_) return;
-  ApplyShape(change.coverageChanged, false);
+  ApplyShape(!change.coverageRows.empty(), false);
   update(change.region);
 }
 
 void LayeredWindow::ApplyShape(bool coverageChanged, bool fresh) {
   xcb_connection_t* c = X11Connection();
-  if (!c) return;
-  const bool bounding = !CompositorRunning(fresh);
+  const bool bounding = c && !CompositorRunning(fresh);
   if (shapeApplied_ && bounding == boundingShaped_ && !coverageChanged) return;
-  auto rects = OpaqueRects(frame_);
+  auto rects = MergeRuns(coverRuns_);
   if (shapeApplied_ && bounding == boundingShaped_ && rects == shapeRects_) return;
-  const xcb_window_t window = NativeWindow();
-  SetShape(c, window, XCB_SHAPE_SK_INPUT, rects);
-  if (bounding) {
-    SetShape(c, window, XCB_SHAPE_SK_BOUNDING, rects);
-  } else if (boundingShaped_) {
-    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
+  if (c) {
+    const xcb_window_t window = NativeWindow();
+    SetShape(c, window, XCB_SHAPE_SK_INPUT, rects);
+    if (bounding) {
+      SetShape(c, window, XCB_SHAPE_SK_BOUNDING, rects);
+    } else if (boundingShaped_) {
+      xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
+    }
+    xcb_flush(c);
   }
-  xcb_flush(c);
   boundingShaped_ = bounding;
   shapeRects_ = std::move(rects);
   shapeApplied_ = true;

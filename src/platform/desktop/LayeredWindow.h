@@ -10,6 +10,12 @@
 
 namespace platform {
 
+// Pixels next to each other in one row.
+struct PixelRun {
+  int left, width;
+  bool operator==(const PixelRun&) const = default;
+};
+
 // A borderless window whose whole content is a 32-bit premultiplied frame, placed
 // with its top-left corner at a given screen point. Fully transparent pixels take
 // no mouse input. Without a compositing manager the window is shaped by the
@@ -22,6 +28,8 @@ class LayeredWindow : public QWidget {
   // Hands the window its new content; only what changed since the last frame is repainted.
   void UpdateLayered(const Bitmap& frame, QPoint topLeft);
   const QImage& Frame() const { return frame_; }
+  // The pixels that take mouse input (and, without a compositor, bound the window).
+  const std::vector<QRect>& ShapeRects() const { return shapeRects_; }
 
   // The window manager's "above" state, switched without recreating the window.
   void SetStaysOnTop(bool onTop);
@@ -57,6 +65,7 @@ class LayeredWindow : public QWidget {
   bool CompositorRunning(bool fresh);
 
   QImage frame_;
+  std::vector<std::vector<PixelRun>> coverRuns_;  // per row of the frame: its pixels with alpha > 0
   std::vector<QRect> shapeRects_;
   bool shapeApplied_ = false;
   bool boundingShaped_ = false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <random>
 
@@ -34,7 +35,18 @@ QImage AsShown(const Bitmap& b) {  // the premultiplied colour bytes as they are
   return QImage(b.Bits(), b.Width(), b.Height(), b.BytesPerLine(), QImage::Format_RGB32).copy();
 }
 
-// Only the changed parts are repainted: every kind of change must still reach the screen.
+// The window's shape holds exactly the pixels whose alpha is above 0.
+void ExpectShapeIsCoverage(const platform::LayeredWindow& window, const Bitmap& frame, int step) {
+  QRegion shape;
+  for (const QRect& r : window.ShapeRects()) shape += r;
+  for (int y = 0; y < frame.Height(); ++y)
+    for (int x = 0; x < frame.Width(); ++x)
+      ASSERT_EQ(shape.contains(QPoint(x, y)), frame.ScanLine(y)[4 * x + 3] != 0)
+          << x << "," << y << " at step " << step;
+}
+
+// Only the changed parts are repainted and reshaped: every kind of change must still reach the
+// screen.
 TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
   platform::LayeredWindow window(QStringLiteral("test"));
   // A size that is no multiple of the comparison tiles, so edge tiles are partial.
@@ -45,6 +57,7 @@ TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
   window.UpdateLayered(frame, QPoint(10, 20));
   window.show();
   ASSERT_EQ(Shown(window), AsShown(frame));
+  ExpectShapeIsCoverage(window, frame, -1);
 
   struct Change {
     int x, y;
@@ -61,6 +74,7 @@ TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
     window.UpdateLayered(frame, QPoint(10, 20));
     EXPECT_EQ(window.Frame(), AsImage(frame)) << "step " << i;
     EXPECT_EQ(Shown(window), AsShown(frame)) << "step " << i;
+    ExpectShapeIsCoverage(window, frame, static_cast<int>(i));
   }
 
   Bitmap larger(90, 30);
@@ -68,6 +82,7 @@ TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
   window.UpdateLayered(larger, QPoint(10, 20));
   EXPECT_EQ(window.size(), QSize(90, 30));
   EXPECT_EQ(Shown(window), AsShown(larger));
+  EXPECT_TRUE(window.ShapeRects().empty());  // a colour fill leaves alpha 0
 }
 
 }  // namespace
