@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "imaging/GBlur3.h"
 #include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/Text.h"
@@ -52,7 +56,25 @@ void MaskFromDifference(platform::Bitmap& onBlack, const platform::Bitmap& onWhi
   for (int y = 0; y < onBlack.Height(); ++y) {
     std::uint8_t* k = onBlack.ScanLine(y);
     const std::uint8_t* w = onWhite.ScanLine(y);
-    for (int x = 0; x < width; ++x, k += 4, w += 4) {
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each in a 32-bit lane; (sum * 21846) >> 16 is sum div 3 for
+    // sum <= 765.
+    const __m128i lowByte = _mm_set1_epi32(0xFF);
+    const __m128i third = _mm_set1_epi32(21846);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; x + 4 <= width; x += 4, k += 16, w += 16) {
+      const __m128i kv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k));
+      const __m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w)), kv);
+      __m128i sum =
+          _mm_add_epi32(_mm_and_si128(d, lowByte), _mm_and_si128(_mm_srli_epi32(d, 8), lowByte));
+      sum = _mm_add_epi32(sum, _mm_and_si128(_mm_srli_epi32(d, 16), lowByte));
+      const __m128i alpha = _mm_sub_epi32(lowByte, _mm_mulhi_epu16(sum, third));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(k),
+                       _mm_or_si128(_mm_and_si128(kv, colour), _mm_slli_epi32(alpha, 24)));
+    }
+#endif
+    for (; x < width; ++x, k += 4, w += 4) {
       // Byte differences wrap: a channel that came out brighter on black counts as large.
       unsigned sum = 0;
       for (int c = 0; c < 3; ++c) sum += static_cast<std::uint8_t>(w[c] - k[c]);
@@ -67,7 +89,29 @@ void ApplyMaskAlpha(platform::Bitmap& target, const platform::Bitmap& mask) {
   for (int y = 0; y < target.Height(); ++y) {
     std::uint8_t* t = target.ScanLine(y);
     const std::uint8_t* m = mask.ScanLine(y);
-    for (int x = 0; x < width; ++x, t += 4, m += 4) {
+    int x = 0;
+#ifdef __SSE2__
+    // Products in 16-bit words; (p * 32897) >> 23 is p div 255 for p <= 255 * 255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inverse255 = _mm_set1_epi16(static_cast<short>(32897));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; x + 4 <= width; x += 4, t += 16, m += 16) {
+      const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+      const __m128i mv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m));
+      const __m128i a = _mm_srli_epi32(mv, 24);
+      const __m128i aa = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // alpha in both words
+      auto premultiply = [&](__m128i pixels, __m128i alphas) {
+        const __m128i product = _mm_mullo_epi16(pixels, alphas);
+        return _mm_srli_epi16(_mm_mulhi_epu16(product, inverse255), 7);
+      };
+      const __m128i lo = premultiply(_mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi32(aa, aa));
+      const __m128i hi = premultiply(_mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi32(aa, aa));
+      const __m128i result = _mm_packus_epi16(lo, hi);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t),
+                       _mm_or_si128(_mm_and_si128(result, colour), _mm_andnot_si128(colour, mv)));
+    }
+#endif
+    for (; x < width; ++x, t += 4, m += 4) {
       const unsigned alpha = m[3];
       t[3] = static_cast<std::uint8_t>(alpha);
       for (int c = 0; c < 3; ++c) t[c] = static_cast<std::uint8_t>(t[c] * alpha / 255);

@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,11 +15,15 @@ void Bitmap::SetSize(int width, int height) {
 
 void Bitmap::Fill(TColor colour) {
   const std::uint8_t bytes[4] = {BlueOf(colour), GreenOf(colour), RedOf(colour), 0};
-  std::uint32_t pixel;
-  std::memcpy(&pixel, bytes, 4);
-  // Whole pixels at a time: the compiler turns this into wide stores.
+  if (pixels_.empty()) return;
+  // One pixel, then the filled part copied onto the rest, doubling each time.
   std::uint8_t* p = pixels_.data();
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(p + i, &pixel, 4);
+  std::memcpy(p, bytes, 4);
+  for (std::size_t filled = 4; filled < pixels_.size();) {
+    const std::size_t n = std::min(filled, pixels_.size() - filled);
+    std::memcpy(p + filled, p, n);
+    filled += n;
+  }
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "imaging/GBlur3.h"
 #include "platform/graphics/Text.h"
@@ -77,6 +79,44 @@ TEST(ApplyMaskAlpha, TakesTheMaskAlphaAndPremultipliesTruncating) {
     EXPECT_EQ(out.g, c.premultiplied);
     EXPECT_EQ(out.r, c.premultiplied);
   }
+}
+
+// Whole rows of any length, wide enough for several pixels at a time plus a remainder.
+TEST(MaskRoutines, EveryPixelOfLongAndShortRowsFollowsTheFormula) {
+  std::mt19937 random(7);
+  for (int width : {1, 3, 4, 5, 8, 37}) {
+    Bitmap black(width, 3), white(width, 3);
+    for (Bitmap* b : {&black, &white})
+      for (int i = 0; i < width * 3 * 4; ++i) b->Bits()[i] = static_cast<std::uint8_t>(random());
+    Bitmap mask = black;
+    AlphaBitmap::MaskFromDifference(mask, white);
+    for (int i = 0; i < width * 3; ++i) {
+      const std::uint8_t *k = black.Bits() + 4 * i, *w = white.Bits() + 4 * i;
+      int sum = 0;
+      for (int c = 0; c < 3; ++c) sum += static_cast<std::uint8_t>(w[c] - k[c]);
+      ASSERT_EQ(mask.Bits()[4 * i + 3], 255 - sum / 3) << "width " << width << " pixel " << i;
+      ASSERT_TRUE(std::equal(k, k + 3, mask.Bits() + 4 * i));
+    }
+  }
+  // Premultiplying: every colour under every alpha, three channels apart.
+  Bitmap target(256, 256), alphas(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      std::uint8_t* t = target.ScanLine(y) + 4 * x;
+      t[0] = static_cast<std::uint8_t>(x);
+      t[1] = static_cast<std::uint8_t>(255 - x);
+      t[2] = static_cast<std::uint8_t>(x * 7);
+      t[3] = 99;
+      alphas.ScanLine(y)[4 * x + 3] = static_cast<std::uint8_t>(y);
+    }
+  const Bitmap before = target;
+  AlphaBitmap::ApplyMaskAlpha(target, alphas);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const std::uint8_t *t = target.ScanLine(y) + 4 * x, *b = before.ScanLine(y) + 4 * x;
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(t[c], b[c] * y / 255) << x << " under " << y;
+      ASSERT_EQ(t[3], y);
+    }
 }
 
 TEST(MaskRoutines, BitmapsOfDifferentSizesAreRefused) {
