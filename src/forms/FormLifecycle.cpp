@@ -104,7 +104,9 @@ void TfrmVQCountdownClock::FormShow() {
 
 // There is no separate application window on X11; what stays true at every activation is that
 // the ornament keeps out of task bars and pagers.
-void TfrmVQCountdownClock::FormActivate() { Window.KeepOffTaskBar(); }
+void TfrmVQCountdownClock::FormActivate() {
+  Window.KeepOffTaskBar();
+}
 
 void TfrmVQCountdownClock::FormMouseMove(Qt::MouseButtons buttons) {
   if (buttons & Qt::LeftButton) Window.StartDrag();
