@@ -59,7 +59,7 @@ start_tray() {
   spawn trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 28 \
     --SetDockType true --transparent true --alpha 0
   TRAY_PID=$LAST_PID
-  wait_for 10 bash -c 'xprop -root | grep -q _NET_SYSTEM_TRAY' || true
+  wait_for 10 bash -c 'xwininfo -root -children | grep -q "\"trayer\""' || true
   sleep 0.3
 }
 start_audio() {
@@ -142,4 +142,125 @@ error_box() {
     [ "$BOX_WIDTH" -gt 50 ] && { echo "$id"; return 0; }
   done
   return 1
+}
+
+# ---- Menu, tray and settings helpers ----
+
+# The program's tray icon: its window embedded in the tray host (override-redirect, like a
+# menu, but its parent is not the root; Qt marks every top-level window with _XEMBED_INFO).
+tray_icon() {
+  local id
+  for id in $(xdotool search --pid "$PROGRAM_PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Glimmerpine" ] || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xwininfo -id "$id" -children 2>/dev/null | grep 'Parent window id' | grep -q 'the root window' && continue
+    echo "$id"
+    return 0
+  done
+  return 1
+}
+
+# click_window WINDOW BUTTON: presses and releases BUTTON over the middle of WINDOW.
+click_window() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.1 click "$2"
+}
+
+# The open popup menus of the program, one "ID X Y WIDTH HEIGHT" line each (submenus too):
+# visible override-redirect windows titled "Glimmerpine" on the root (the tray icon is docked).
+popup_menus() {
+  local id X Y WIDTH HEIGHT SCREEN WINDOW found=1
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Glimmerpine" ] || continue
+    xwininfo -id "$id" -children 2>/dev/null | grep 'Parent window id' | grep -q 'the root window' || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$HEIGHT" -ge 60 ] || continue
+    echo "$id $X $Y $WIDTH $HEIGHT"
+    found=0
+  done
+  return $found
+}
+no_popup_menu() { ! popup_menus >/dev/null; }
+
+# open_menu_at X Y: right-clicks at a screen point and waits for the popup menu.
+open_menu_at() {
+  xdotool mousemove "$1" "$2" sleep 0.1 click 3
+  wait_for 5 popup_menus || fail "no menu opened at $1,$2"
+  sleep 0.2
+}
+
+# menu_keys KEY...: types keys into the open menu, a little apart so that submenus keep up;
+# after the last key waits until every menu has closed.
+menu_keys() {
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+  wait_for 5 no_popup_menu || fail "the menu stayed open after: $*"
+}
+
+# A visible top-level window of the program with this exact title (dialogs, boxes).
+program_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+    echo "$id"
+    return 0
+  done
+  return 1
+}
+
+no_program_dialog() { ! program_dialog "$1" >/dev/null; }
+
+# box_text WINDOW: the text of a message box, selected with a triple click on its label.
+box_text() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) sleep 0.1 click --repeat 3 --delay 80 1
+  sleep 0.3
+  timeout 5 xclip -o -selection primary 2>/dev/null
+}
+
+# dismiss_box WINDOW: Return on the box, then waits until it is gone.
+dismiss_box() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key Return
+  wait_for 5 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "box $1 stayed open"
+}
+
+# ini_value NAME: a value of the [MainForm] section of the settings file.
+ini_value() { sed -n "s/^$1=//p" "$(settings_file)"; }
+# The value names of the settings file in their order, one a line.
+ini_names() { sed -n 's/^\([^[;=][^=]*\)=.*/\1/p' "$(settings_file)"; }
+
+ornament_visible() { program_window >/dev/null; }
+ornament_hidden() { ! program_window >/dev/null; }
+
+# A program that stands in for xdg-open first on PATH: it appends its arguments, one a line,
+# to $OPENED.
+install_recording_opener() {
+  OPENED=$E2E_DIR/opened.txt
+  mkdir -p "$E2E_DIR/bin"
+  : > "$OPENED"
+  printf '#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n' "$OPENED" > "$E2E_DIR/bin/xdg-open"
+  chmod +x "$E2E_DIR/bin/xdg-open"
+  export PATH=$E2E_DIR/bin:$PATH
+}
+
+# opaque_point WINDOW: sets PX PY to a screen point in the middle column of the window where
+# the skin is drawn (the middle of the first run of 20 pixels that differ from the wallpaper).
+opaque_point() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW shot=$E2E_DIR/opaque.png
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root "$shot"
+  PX=$((X + WIDTH / 2))
+  PY=$(convert "$shot" -crop "1x$HEIGHT+$PX+$Y" +repage txt:- | awk -F'[,:]' -v wall="$WALLPAPER" '
+    NR > 1 { hex = $0; sub(/.*#/, "#", hex); sub(/ .*/, "", hex)
+             if (toupper(hex) != toupper(wall)) { if (++run == 20 && !done) { print $2 - 10; done = 1 } } else run = 0 }')
+  [ -n "$PY" ] || fail "no opaque pixel in the middle column of window $1"
+  PY=$((Y + PY))
 }

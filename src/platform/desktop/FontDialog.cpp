@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,24 @@ TColor FromQColor(const QColor& c) {
   return Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
              static_cast<std::uint8_t>(c.blue()));
 }
+
+// The chooser swallows Return in its text fields (it has no default button of its own while its
+// buttons are hidden); there it confirms the whole dialog, as it does in its lists.
+class ReturnAccepts : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier ||
+                       (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+    static_cast<QDialog*>(watched)->accept();
+    return true;
+  }
+};
 
 void ShowColour(QPushButton& button, const QColor& colour) {
   QPixmap swatch(24, 14);
@@ -41,6 +60,11 @@ bool ChooseFont(Font& font, QWidget* parent) {
   fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts->setWindowFlags(Qt::Widget);
   layout->addWidget(fonts);
+  // The chooser is a dialog of its own: Escape, or Return in its lists, would close only the
+  // chooser and leave an empty frame. Its verdict is the whole dialog's.
+  QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
+  QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+  fonts->installEventFilter(new ReturnAccepts(fonts));
 
   QColor colour = ToQColor(font.Color);
   auto* colourButton = new QPushButton(QStringLiteral("&Colour..."), &dialog);
