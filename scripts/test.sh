@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" build test
 if [ "${SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-$root/build-sanitize}
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=print_stacktrace=1
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp
   bash "$root/scripts/build.sh" -DGLIMMER_TESTS=ON -DGLIMMER_SANITIZE=ON
 else
   export BUILD_DIR=${BUILD_DIR:-$root/build}

@@ -33,21 +33,14 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
   done
 }
 
-free_display() {
-  local n
-  for n in $(seq 90 199); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { echo $n; return; }
-  done
-  fail "no free X display"
-}
-
 WALLPAPER=${WALLPAPER:-#00ff00}
 
 start_x() {
-  local n; n=$(free_display)
-  export DISPLAY=:$n
-  spawn Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset -nolisten tcp
-  wait_for 10 xdpyinfo || fail "Xvfb did not start"
+  # Xvfb picks a free display itself, so tests running side by side never share one.
+  spawn Xvfb -displayfd 9 -screen 0 1280x800x24 -noreset -nolisten tcp 9>"$E2E_DIR/display"
+  wait_for 10 grep -q . "$E2E_DIR/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(head -1 "$E2E_DIR/display")
+  wait_for 10 xdpyinfo || fail "Xvfb did not answer"
   hsetroot -solid "$WALLPAPER" >/dev/null 2>&1
 }
 start_compositor() { spawn xcompmgr; COMPOSITOR_PID=$LAST_PID; sleep 0.3; }
@@ -76,7 +69,8 @@ start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; 
 # Starts the program (optionally under faketime: FAKETIME_AT='2026-12-24 10:59:54').
 start_program() {
   if [ -n "${FAKETIME_AT:-}" ]; then
-    spawn faketime -f "@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
+    # libfaketime is preloaded ahead of a sanitizer runtime; that order is harmless here.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 spawn faketime -f "@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
   else
     spawn "$GLIMMER_PROGRAM" "$@"
   fi
