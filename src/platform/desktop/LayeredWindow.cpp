@@ -266,8 +266,30 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
 }
 
+namespace {
+
+// After a move by the window manager, which takes the pointer, Qt never sees the button's
+// release and reports it held until the next click, so a bare move would drag again. The X
+// server knows which buttons are down.
+Qt::MouseButtons ButtonsHeld(Qt::MouseButtons reported) {
+  xcb_connection_t* c = X11Connection();
+  if (reported == Qt::NoButton || c == nullptr) return reported;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+  if (reply == nullptr) return reported;
+  Qt::MouseButtons held;
+  if (reply->mask & XCB_BUTTON_MASK_1) held |= Qt::LeftButton;
+  if (reply->mask & XCB_BUTTON_MASK_2) held |= Qt::MiddleButton;
+  if (reply->mask & XCB_BUTTON_MASK_3) held |= Qt::RightButton;
+  free(reply);
+  return held;
+}
+
+}  // namespace
+
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (OnMouseMove) OnMouseMove(event->buttons());
+  if (OnMouseMove) OnMouseMove(ButtonsHeld(event->buttons()));
 }
 
 void LayeredWindow::mouseReleaseEvent(QMouseEvent*) {
