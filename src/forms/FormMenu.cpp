@@ -67,6 +67,13 @@ void AddFileItem(QMenu* menu, const std::string& name, bool checked,
   });
 }
 
+// Every showing restores the check marks, skin, sound and font from the settings file, so a
+// choice made from the tray icon's menu while the ornament is hidden is saved at once; else
+// the next showing would take it back (and "Load at Startup" turned off would come back on).
+void KeepWhileHidden(TfrmVQCountdownClock& form) {
+  if (!form.Visible()) platform::RunHandler([&form] { form.FormStorage1.SaveSettings(); });
+}
+
 }  // namespace
 
 void TfrmVQCountdownClock::CreateMenu() {
@@ -131,6 +138,12 @@ void TfrmVQCountdownClock::CreateMenu() {
   on(OnTop1, [this] { OnTop1Click(); });
   on(DisplayShadow1, [this] { DisplayShadow1Click(); });
   on(Exit1, [this] { Exit1Click(); });
+  // Connected after the handlers above, so they run after them.
+  for (QAction* choice :
+       {chbStartup, OnTop1, DisplayShadow1, ShowRandomStars1, EveryHour1, EveryHalfHour1, Never1,
+        ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71, Font1}) {
+    QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
+  }
   QObject::connect(&PopupMenu1, &QMenu::aboutToShow,
                    [this] { platform::RunHandler([this] { PopupMenu1Popup(); }); });
 }
@@ -167,11 +180,17 @@ void TfrmVQCountdownClock::PopupMenu1Popup() {
 }
 
 void TfrmVQCountdownClock::AddSkinItem(const std::string& name) {
-  AddFileItem(Skins1, name, name == FSkinName, [this](QAction* item) { inmSkinsClick(item); });
+  AddFileItem(Skins1, name, name == FSkinName, [this](QAction* item) {
+    inmSkinsClick(item);
+    KeepWhileHidden(*this);
+  });
 }
 
 void TfrmVQCountdownClock::AddSoundItem(const std::string& name) {
-  AddFileItem(Sounds1, name, name == FSoundName, [this](QAction* item) { inmSoundsClick(item); });
+  AddFileItem(Sounds1, name, name == FSoundName, [this](QAction* item) {
+    inmSoundsClick(item);
+    KeepWhileHidden(*this);
+  });
 }
 
 void TfrmVQCountdownClock::inmSkinsClick(QAction* sender) {
