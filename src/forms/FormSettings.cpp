@@ -5,6 +5,15 @@
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/storage/Autostart.h"
 
+namespace {
+
+// The largest size the font dialog offers. A hand-edited or damaged file may hold any number;
+// a countdown at 2000 points is a frame of hundreds of megabytes, drawn five times a second.
+constexpr std::int32_t kLargestFontSize = 512;
+constexpr std::int32_t kDefaultFontSize = 16;
+
+}  // namespace
+
 void TfrmVQCountdownClock::ConnectStorage() {
   const std::pair<const char*, QAction*> stored[] = {
       {"chbStartup.Checked", chbStartup},
@@ -68,7 +77,8 @@ void TfrmVQCountdownClock::FormStorage1RestorePlacement() {
   OnDrawWidget();
   platform::RunHandler([this] { chbStartupClick(); });
   Font.Name = FormStorage1.ReadText("FontName", "DS-Digital");
-  Font.Size = FormStorage1.ReadInt("FontSize", 16);
+  Font.Size = FormStorage1.ReadInt("FontSize", kDefaultFontSize);
+  if (Font.Size < 1 || Font.Size > kLargestFontSize) Font.Size = kDefaultFontSize;
   Font.Color = static_cast<platform::TColor>(FormStorage1.ReadInt("FontColor", 16777215));
   Font.Style = FormStorage1.ReadInt("FontStyle", 0) & 0xFF;
   for (QAction* occasion : {ChristmasDecember2420071, Christmas1, ChristmasJanuary71, NewYear1}) {

@@ -212,8 +212,10 @@ no_program_dialog() { ! program_dialog "$1" >/dev/null; }
 
 # box_text WINDOW: the text of a message box, selected with a triple click on its label.
 box_text() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local X Y WIDTH HEIGHT
+  # xdotool's position of a decorated window counts the frame twice; xwininfo's is exact.
+  read -r X Y WIDTH HEIGHT < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) sleep 0.1 click --repeat 3 --delay 80 1
   sleep 0.3
   timeout 5 xclip -o -selection primary 2>/dev/null

@@ -139,7 +139,15 @@ std::string FormStorage::ScreenText() const {
 
 void FormStorage::RestoreSettings() {
   saved_ = false;
-  IniFile data = IniFile::Load(file_);
+  // A file that cannot be read restores like a missing one, so that the form still gets its
+  // default skin, font and due date; the error is reported once that is done.
+  IniFile data;
+  std::optional<std::runtime_error> unreadable;
+  try {
+    data = IniFile::Load(file_);
+  } catch (const std::runtime_error& e) {
+    unreadable = e;
+  }
   mode_ = Mode::Restoring;
   data_ = std::move(data);
   const ScopeExit idle([this] {
@@ -158,6 +166,7 @@ void FormStorage::RestoreSettings() {
   }
   if (OnRestorePlacement) OnRestorePlacement();
   restored_ = true;
+  if (unreadable) throw *unreadable;
 }
 
 void FormStorage::RestorePlacement() {
@@ -205,7 +214,13 @@ void FormStorage::RestoreProps() {
 void FormStorage::SaveSettings(bool destroying) {
   if (!restored_) return;
   saved_ = false;  // a save that fails is no save: the next chance must try again
-  IniFile data = IniFile::Load(file_);
+  IniFile data;
+  try {
+    data = IniFile::Load(file_);
+  } catch (const std::runtime_error& e) {
+    // What else the file holds must be kept, so a file that cannot be read is not replaced.
+    throw std::runtime_error(std::string("Settings not saved. ") + e.what());
+  }
   mode_ = Mode::Saving;
   data_ = std::move(data);
   const ScopeExit idle([this] {

@@ -72,10 +72,11 @@ class FormStorage {
   // A Boolean property kept under "component.property"; stored as component_property.
   void AddStoredProp(std::string path, std::function<bool()> get, std::function<void(bool)> set);
 
-  // A missing file restores nothing and is no error; an unreadable one throws std::runtime_error.
+  // A missing file restores nothing and is no error. An unreadable one restores like a missing
+  // one (the form's own reads get their defaults), then throws std::runtime_error.
   void RestoreSettings();
   // Does nothing before the first restore. Throws std::runtime_error when the file cannot be
-  // written; the file is then left as it was.
+  // read or written; the file is then left as it was.
   void SaveSettings(bool destroying = false);
 
   std::string ReadText(std::string_view name, std::string_view defaultText);

@@ -426,6 +426,7 @@ TEST_F(FormStorageTest, SaveIsOneWriteAtTheEnd) {
 TEST_F(FormStorageTest, FileErrorsAreReportedWithTheFile) {
   std::filesystem::create_directories(File());  // a folder where the file should be
   FakeForm form;
+  form.fontSize = 99;
   FormStorage storage(form);
   form.Attach(storage);
   try {
@@ -434,8 +435,20 @@ TEST_F(FormStorageTest, FileErrorsAreReportedWithTheFile) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(File().string()), std::string::npos) << e.what();
   }
-  EXPECT_FALSE(storage.Restored());
-  EXPECT_NO_THROW(storage.SaveSettings());  // nothing restored, nothing saved
+  // The form got its defaults all the same; a save says it could not be made and leaves the
+  // unreadable file alone.
+  EXPECT_EQ(form.fontSize, 16);
+  EXPECT_TRUE(storage.Restored());
+  try {
+    storage.SaveSettings();
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(
+                  "Settings not saved. Cannot read settings from '" + File().string() + "'", 0),
+              0u)
+        << e.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
   EXPECT_THROW(storage.ReadText("sSkinName", ""), std::runtime_error);
 
   // The settings folder is a file: the save fails and says where.
