@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QValidator>
+#include <functional>
+
+#include "SettingsFixture.h"
+#include "platform/desktop/FontDialog.h"
+
+namespace {
+
+class MenuTest : public SettingsFixture {};
+
+// Captions of a menu's items, "-" for a separator and "*" after a checked item.
+QStringList Captions(const QMenu* menu) {
+  QStringList captions;
+  for (const QAction* action : menu->actions()) {
+    captions << (action->isSeparator() ? QStringLiteral("-")
+                                       : action->text() + (action->isChecked() ? "*" : ""));
+  }
+  return captions;
+}
+
+TEST_F(MenuTest, TreeInDisplayOrderWithItsMarks) {
+  CreateForm();
+  EXPECT_EQ(Captions(&form->PopupMenu1),
+            (QStringList{"About...", "Merry Christmas a Friend...", "Download", "-", "Show/Hide",
+                         "Due Date", "Skins", "Sounds", "Font...", "-", "Settings", "-", "Exit"}));
+  EXPECT_EQ(form->PopupMenu1.defaultAction(), form->ShowHide1);
+  EXPECT_EQ(Captions(form->DueDate1),
+            (QStringList{"Christmas - December 24 2026", "Christmas - December 25 2026*",
+                         "New Year - January 1 2027", "Julian Christmas - January 7 2027", "-"}));
+  EXPECT_EQ(Captions(form->Settings1),
+            (QStringList{"Load at Startup*", "Always On Top*", "Display Shadow*",
+                         "Show Days Remaining*", "Show Stars*"}));
+  EXPECT_EQ(form->Download1->actions().size(), 2);
+}
+
+TEST_F(MenuTest, PopupListsFilesSortedWithoutCaseSkippingHiddenFilesAndFolders) {
+  WriteSkin("Zeta", 10, 10, QColor(1, 2, 3, 255));
+  WriteSkin("x.backup", 10, 10, QColor(1, 2, 3, 255));
+  WriteSkin(".hidden", 10, 10, QColor(1, 2, 3, 255));
+  std::filesystem::create_directories(folder_ / "skins" / "old.png");
+  Touch("skins/notes.txt");
+  Touch("sounds/Jingle Bells.mp3");
+  Touch("sounds/aurora.mp3");
+  Touch("sounds/.secret.mp3");
+  Touch("sounds/readme.txt");
+  std::filesystem::create_directories(folder_ / "sounds" / "folder.mp3");
+  CreateForm();
+  form->FSoundName = "Jingle Bells";
+
+  // Twice: the second rebuild replaces the file items instead of adding to them.
+  form->PopupMenu1Popup();
+  form->PopupMenu1Popup();
+  EXPECT_EQ(Captions(form->Skins1), (QStringList{"nice4*", "white", "x.backup", "Zeta", "-"}));
+  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-",
+                                                  "aurora", "Jingle Bells*"}));
+  for (QAction* item : form->Skins1->actions()) {
+    if (!item->isSeparator()) {
+      EXPECT_EQ(item->objectName(), item->text());
+    }
+  }
+
+  // The mark compares names exactly.
+  form->FSkinName = "Nice4";
+  form->PopupMenu1Popup();
+  EXPECT_EQ(Captions(form->Skins1), (QStringList{"nice4", "white", "x.backup", "Zeta", "-"}));
+}
+
+TEST_F(MenuTest, WithoutASoundsFolderOnlyTheFrequenciesRemain) {
+  std::filesystem::remove_all(folder_ / "sounds");
+  CreateForm();
+  form->PopupMenu1Popup();
+  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-"}));
+}
+
+TEST_F(MenuTest, ChoosingFileItemsReadsTheNameBack) {
+  WriteSkin("x.backup", 40, 30, QColor(0, 200, 0, 255));
+  Touch("sounds/Jingle Bells.mp3");
+  CreateForm();
+  form->PopupMenu1Popup();
+  form->FStars[3] = {5, 6, 7, 1};
+
+  Item(form->Skins1, "x.backup")->trigger();
+  EXPECT_EQ(form->FSkinName, "x.backup");
+  EXPECT_EQ(form->FSkinBitmap->Width(), 40);
+  for (const TStarState& star : form->FStars)
+    EXPECT_EQ(star.X + star.Y + star.Alpha + star.Phase, 0);
+
+  Item(form->Sounds1, "Jingle Bells")->trigger();
+  EXPECT_EQ(form->FSoundName, "Jingle Bells");
+}
+
+// Acts on the font dialog once it is open (it runs its own modal loop). A dialog that the
+// action leaves open is a failure, closed so that the test ends.
+void WhenFontDialogOpens(std::function<void(QDialog&, QFontDialog&)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog, *dialog->findChild<QFontDialog*>());
+    QTimer::singleShot(0, [open = QPointer<QDialog>(dialog)] {
+      if (!open || !open->isVisible()) return;
+      ADD_FAILURE() << "the dialog stayed open";
+      open->reject();
+    });
+  });
+  poll->start(5);
+}
+
+void Key(QObject* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+}
+
+TEST_F(MenuTest, FontDialogCancelChangesNothingAndItsKeysActOnTheWholeDialog) {
+  const platform::Font before{"DS-Digital", 16, 16777215, 0};
+  platform::Font font = before;
+
+  // Escape inside the chooser closes the whole dialog, not just the chooser within it.
+  WhenFontDialogOpens([](QDialog&, QFontDialog& chooser) { Key(&chooser, Qt::Key_Escape); });
+  EXPECT_FALSE(platform::ChooseFont(font, nullptr));
+  EXPECT_EQ(font, before);
+
+  // A size typed and confirmed with Return is taken; the rest stays as it was.
+  WhenFontDialogOpens([](QDialog&, QFontDialog& chooser) {
+    for (QLineEdit* edit : chooser.findChildren<QLineEdit*>()) {
+      if (qobject_cast<const QIntValidator*>(edit->validator()) == nullptr) continue;
+      edit->setText(QStringLiteral("28"));
+      Key(edit, Qt::Key_Return);
+      return;
+    }
+    ADD_FAILURE() << "no size field";
+  });
+  EXPECT_TRUE(platform::ChooseFont(font, nullptr));
+  EXPECT_EQ(font, (platform::Font{"DS-Digital", 28, 16777215, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "SettingsFixture.h"
+
+namespace {
+
+using platform::EncodeDate;
+
+class SettingsTest : public SettingsFixture {};
+
+TEST_F(SettingsTest, FirstShowWithoutSettingsGivesTheDefaultsAndRegistersAutostart) {
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(form->Font, (platform::Font{"DS-Digital", 16, 16777215, 0}));
+  EXPECT_EQ(form->FSkinName, "nice4");
+  EXPECT_EQ(form->FSoundName, "JingleBells");
+  EXPECT_TRUE(form->Christmas1->isChecked());
+  EXPECT_EQ(form->FDueDate, EncodeDate(2026, 12, 25));
+  EXPECT_EQ(form->Left, 366);
+  EXPECT_EQ(form->Top, 216);
+  EXPECT_NE(
+      ReadFile(AutostartEntry()).find("\nExec=\"" + (folder_ / "glimmerpine").string() + "\"\n"),
+      std::string::npos)
+      << ReadFile(AutostartEntry());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsTest, HidingWritesThe29ValuesInTheirOrder) {
+  CreateForm();
+  form->SetVisible(true);
+  form->NewYear1->trigger();
+  form->SetVisible(false);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : Saved()) names.push_back(name);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const std::string screenText =
+      "(" + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")";
+  EXPECT_EQ(names, (std::vector<std::string>{"FormVersion",
+                                             "Flags",
+                                             "ShowCmd",
+                                             "PixelsPerInch",
+                                             "MinMaxPos" + screenText,
+                                             "MinMaxPos",
+                                             "NormPos" + screenText,
+                                             "NormPos",
+                                             "Visible",
+                                             "chbStartup_Checked",
+                                             "DisplayShadow1_Checked",
+                                             "OnTop1_Checked",
+                                             "ShowHide1_Checked",
+                                             "EveryHalfHour1_Checked",
+                                             "EveryHour1_Checked",
+                                             "Never1_Checked",
+                                             "ShowRandomStars1_Checked",
+                                             "Christmas1_Checked",
+                                             "ChristmasJanuary71_Checked",
+                                             "NewYear1_Checked",
+                                             "ChristmasDecember2420071_Checked",
+                                             "foundPlace",
+                                             "SelectedWeather",
+                                             "sSkinName",
+                                             "sSoundName",
+                                             "FontName",
+                                             "FontSize",
+                                             "FontColor",
+                                             "FontStyle"}));
+  EXPECT_EQ(SavedValue("Visible"), "0");
+  EXPECT_EQ(SavedValue("ShowHide1_Checked"), "False");
+  EXPECT_EQ(SavedValue("NewYear1_Checked"), "True");
+  EXPECT_EQ(SavedValue("Christmas1_Checked"), "False");
+  EXPECT_EQ(SavedValue("FontColor"), "16777215");
+}
+
+// What a restore makes of stored values, in the order the restore applies them.
+TEST_F(SettingsTest, RestoreOrderAndValueRules) {
+  struct Case {
+    std::string stored;
+    platform::TDateTime dueDate;
+    int fontSize, fontStyle;
+    std::string skin;
+  };
+  const Case cases[] = {
+      // Two occasions stored checked: the later one in the stored list stays checked.
+      {"Christmas1_Checked=True\nNewYear1_Checked=True\n", EncodeDate(2027, 1, 1), 16, 0, "nice4"},
+      {"Christmas1_Checked=False\nChristmasDecember2420071_Checked=True\n",
+       EncodeDate(2026, 12, 24), 16, 0, "nice4"},
+      // Marks other than True or False change nothing.
+      {"Christmas1_Checked=yes\nNewYear1_Checked=1\n", EncodeDate(2026, 12, 25), 16, 0, "nice4"},
+      // Style bits: 5 is bold and underline; only the low eight bits count.
+      {"FontStyle=5\n", EncodeDate(2026, 12, 25), 16, platform::fsBold | platform::fsUnderline,
+       "nice4"},
+      {"FontStyle=261\nFontSize=512\n", EncodeDate(2026, 12, 25), 512, 5, "nice4"},
+      // Sizes no font has, and words for numbers, give the defaults; a missing skin gives white.
+      {"FontSize=2000\nFontStyle=bold\nsSkinName=gone\n", EncodeDate(2026, 12, 25), 16, 0, "white"},
+      {"FontSize=0\n", EncodeDate(2026, 12, 25), 16, 0, "nice4"},
+      {"FontSize=-3\n", EncodeDate(2026, 12, 25), 16, 0, "nice4"},
+      {"FontSize=24\nsSkinName=white\n", EncodeDate(2026, 12, 25), 24, 0, "white"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteSettings(c.stored);
+    CreateForm();
+    form->SetVisible(true);
+    EXPECT_EQ(form->FDueDate, c.dueDate);
+    EXPECT_EQ(form->Font.Size, c.fontSize);
+    EXPECT_EQ(form->Font.Style, c.fontStyle);
+    EXPECT_EQ(form->FSkinName, c.skin);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    form.reset();
+  }
+}
+
+TEST_F(SettingsTest, FailingAutostartIsReportedAndTheRestoreGoesOn) {
+  std::filesystem::create_directories(folder_ / "xdg");
+  std::ofstream(folder_ / "xdg" / "autostart") << "a file where the folder should be";
+  WriteSettings("NewYear1_Checked=True\nChristmas1_Checked=False\nFontSize=20\n");
+  CreateForm();
+  form->SetVisible(true);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Failed to set data for 'glimmerpine'", 0), 0u) << boxes[0];
+  EXPECT_EQ(form->FDueDate, EncodeDate(2027, 1, 1));
+  EXPECT_EQ(form->Font.Size, 20);
+}
+
+TEST_F(SettingsTest, UnreadableSettingsAreReportedAndTheDefaultsApplied) {
+  std::filesystem::create_directories(SettingsFile());
+  CreateForm();
+  form->SetVisible(true);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Cannot read settings from '" + SettingsFile().string() + "'", 0), 0u)
+      << boxes[0];
+  EXPECT_EQ(form->FDueDate, EncodeDate(2026, 12, 25));
+  EXPECT_EQ(form->Font, (platform::Font{"DS-Digital", 16, 16777215, 0}));
+  form->SetVisible(false);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].rfind("Settings not saved. Cannot read settings", 0), 0u) << boxes[1];
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsFile()));
+}
+
+TEST_F(SettingsTest, ChoicesMadeWhileHiddenSurviveTheNextShow) {
+  WriteSkin("snow", 30, 30, QColor(0, 0, 255, 255));
+  CreateForm();
+  form->SetVisible(true);
+  form->SetVisible(false);
+  ASSERT_TRUE(std::filesystem::exists(AutostartEntry()));
+
+  form->PopupMenu1Popup();
+  Item(form->Skins1, "snow")->trigger();
+  form->chbStartup->trigger();
+  form->ChristmasJanuary71->trigger();
+  form->SetVisible(true);
+  EXPECT_EQ(form->FSkinName, "snow");
+  EXPECT_FALSE(form->chbStartup->isChecked());
+  EXPECT_FALSE(std::filesystem::exists(AutostartEntry()));
+  EXPECT_EQ(form->FDueDate, EncodeDate(2027, 1, 7));
+  EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
