@@ -14,7 +14,9 @@ TfrmVQCountdownClock::TfrmVQCountdownClock(FormEnvironment environment)
 
 TfrmVQCountdownClock::~TfrmVQCountdownClock() {
   // The settings store saves at destruction only when nothing was saved since the last restore.
-  if (!FormStorage1.Saved()) {
+  // After Close both saves were tried and a failure shown twice; a third try would only show
+  // the same box again after the program has quit.
+  if (!FClosed && !FormStorage1.Saved()) {
     platform::RunHandler([this] { FormStorage1.SaveSettings(true); });
   }
   FormDestroy();
@@ -145,6 +147,7 @@ void TfrmVQCountdownClock::Exit1Click() {
 void TfrmVQCountdownClock::Close() {
   // The close query saves, then FormClose saves again. A failed save is reported but does not
   // keep the user from quitting: what was saved before stays intact on disk.
+  FClosed = true;
   platform::RunHandler([this] { FormStorage1.SaveSettings(); });
   platform::RunHandler([this] { FormClose(); });
   Window.hide();

@@ -152,5 +152,6 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string ProgramFile(const std::string& relative) const;
 
   bool FVisible = false;
+  bool FClosed = false;  // Close has saved (or tried to, and said why not)
   std::mt19937 random_;
 };

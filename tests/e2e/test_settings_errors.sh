@@ -81,9 +81,12 @@ expect_box "^Cannot save settings to '$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.i
   "on hiding with the settings folder a file"
 wait_for 5 ornament_hidden || fail "the ornament did not hide after a failed save"
 [ "$(cat "$XDG_CONFIG_HOME/Verholt")" = "not a folder" ] || fail "the file in the way was changed"
-pass "a settings folder that is a file: started, and told on hiding that nothing was saved"
-kill "$PROGRAM_PID"
-wait_for 10 program_exited || fail "the program did not end"
+# Exit: the close query and the close handler each say so once, then the program ends.
+menu_keys_tray Up Return
+expect_box "^Cannot save settings to" "at the close query"
+expect_box "^Cannot save settings to" "from the close handler"
+wait_for 10 program_exited || fail "the program did not end after two boxes: $(error_box >/dev/null && box_text "$(error_box)")"
+pass "a settings folder that is a file: started, told on hiding and twice at Exit that nothing was saved"
 
 # The settings file is a folder: told at start, started with the defaults all the same (the
 # countdown to 25 December in white), and told again on hiding.
