@@ -130,3 +130,15 @@ window_geometry "$WIN"
 [ "$X,$Y" = "366,216" ] || fail "shown again at $X,$Y"
 ! xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "shown again above others"
 pass "the tray icon's menu works while hidden; shown again in place and not on top"
+
+# A double-click toggles twice: hidden (and saved) by the first click, shown again by the
+# double-click's default item "Show/Hide". The middle button does nothing.
+rm "$(settings_file)"
+eval "$(xdotool getwindowgeometry --shell "$ICON" | sed 's/^/ICON_/')"
+xdotool mousemove $((ICON_X + ICON_WIDTH / 2)) $((ICON_Y + ICON_HEIGHT / 2)) sleep 0.2 click --repeat 2 --delay 80 1
+wait_for 5 test -s "$(settings_file)" || fail "a double-click on the tray icon did not hide the ornament"
+wait_for 5 ornament_visible || fail "a double-click on the tray icon left the ornament hidden"
+click_window "$ICON" 2
+sleep 0.5
+ornament_visible && no_popup_menu || fail "the middle button on the tray icon did something"
+pass "a double-click on the tray icon hides and shows again; the middle button does nothing"
