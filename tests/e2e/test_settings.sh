@@ -4,7 +4,7 @@
 # keeps the session's autostart entry in step.
 source "$(dirname "$0")/lib.sh"
 
-make_program_folder "$E2E_DIR/program"
+make_program_folder "$E2E_DIR/Glimmer pine"  # a blank in the path, quoted in the autostart entry
 start_desktop
 start_program
 entry=$XDG_CONFIG_HOME/autostart/glimmerpine.desktop
