@@ -116,6 +116,8 @@ check OnTop1_Checked False
 check chbStartup_Checked True
 check FontSize 28
 check FontName DS-Digital
+check FontColor 16777215
+check FontStyle 0
 pass "hiding saves the 29 values in order with every choice"
 
 # Hidden, the tray icon still opens the menu; a second click shows the ornament as it was.
