@@ -31,10 +31,13 @@ pass "no task-bar entry, above others"
 # A window opened later, beneath the ornament, gets clicks on transparent pixels only.
 xev -geometry 500x400+300+150 -event button > "$E2E_DIR/xev.log" 2>&1 &
 E2E_PIDS+=($!)
-sleep 1
-screenshot "$E2E_DIR/shot2.png"
-near "$(rgb_at "$E2E_DIR/shot2.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))" "255 0 0" ||
-  fail "a window opened later covers the ornament"
+wait_for 10 bash -c "xdotool search --onlyvisible --name '^Event Tester$' | grep -q ." || fail "xev did not open"
+ornament_on_top() {
+  screenshot "$E2E_DIR/shot2.png"
+  near "$(rgb_at "$E2E_DIR/shot2.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))" "255 0 0"
+}
+sleep 0.5
+wait_for 5 ornament_on_top || fail "a window opened later covers the ornament"
 pass "stays on top of a window opened later"
 xdotool mousemove $((366 + WIDTH / 2 + 50)) $((216 + 150)) click 1
 sleep 0.3
