@@ -181,9 +181,9 @@ bool LayeredWindow::CompositorRunning(bool fresh) {
     if (ownerQueryPending_) xcb_discard_reply(c, ownerQuery_);
     cookie = xcb_get_selection_owner(c, atom);
   }
+  // Sent with the repaint that follows, not by a write of its own.
   ownerQuery_ = xcb_get_selection_owner(c, atom).sequence;
   ownerQueryPending_ = true;
-  xcb_flush(c);
   xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, cookie, nullptr);
   const bool running = owner && owner->owner != XCB_NONE;
   free(owner);

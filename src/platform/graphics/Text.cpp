@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <array>
+#include <string>
 
 namespace platform {
 namespace {
@@ -43,6 +45,12 @@ QString FromUtf8(std::string_view text) {
 }  // namespace
 
 QFont ToQFont(const Font& font) {
+  // A new QFont finds its font engine again each time; the text is measured and drawn several
+  // times a frame in the same font, so the last one is kept, engine and all. Never freed: a
+  // QFont must not outlive the application's font system at exit.
+  thread_local Font lastFont;
+  thread_local QFont* lastResult = nullptr;
+  if (lastResult && font == lastFont) return *lastResult;
   QFont result(ResolveFamily(font.Name));
   if (font.Size > 0) result.setPointSize(font.Size);
   result.setBold((font.Style & fsBold) != 0);
@@ -53,12 +61,30 @@ QFont ToQFont(const Font& font) {
   // spoil it.
   result.setStyleStrategy(
       static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  if (!lastResult) lastResult = new QFont;
+  *lastResult = result;
+  lastFont = font;
   return result;
 }
 
 TextExtent MeasureText(const Font& font, std::string_view text) {
+  // Shaping the string is most of the cost, and each frame measures the same few strings.
+  struct Measured {
+    bool filled = false;
+    Font font;
+    std::string text;
+    TextExtent extent{};
+  };
+  thread_local std::array<Measured, 4> recent;
+  thread_local std::size_t next = 0;
+  for (const Measured& m : recent) {
+    if (m.filled && m.text == text && m.font == font) return m.extent;
+  }
   const QFontMetrics metrics(ToQFont(font));
-  return {metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
+  const TextExtent extent{metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
+  recent[next] = {true, font, std::string(text), extent};
+  next = (next + 1) % recent.size();
+  return extent;
 }
 
 void DrawText(Bitmap& bitmap, const Font& font, int x, int y, std::string_view text,
