@@ -67,6 +67,24 @@ TEST(MeasureText, AdvanceWidthAndCellHeightOfUtf8Text) {
             platform::MeasureText(font, "\xC3\xA9\xC3\xA9").Width);
 }
 
+// Measurements are remembered: asking again, in turn with other fonts and texts, must still
+// answer for the font and text asked about.
+TEST(MeasureText, InterleavedFontsAndTextsEachGetTheirOwnExtent) {
+  platform::Font bold = Sans(12);
+  bold.Style = platform::fsBold;
+  const platform::Font fonts[] = {Sans(12), Sans(30), bold};
+  const char* texts[] = {"0", "12:34"};
+  for (int round = 0; round < 2; ++round)
+    for (const char* text : texts)
+      for (const platform::Font& font : fonts) {
+        const QFontMetrics metrics(platform::ToQFont(font));
+        const platform::TextExtent extent = platform::MeasureText(font, text);
+        EXPECT_EQ(extent.Width, metrics.horizontalAdvance(QString::fromUtf8(text)))
+            << text << " at " << font.Size << " style " << font.Style;
+        EXPECT_EQ(extent.Height, metrics.height());
+      }
+}
+
 class DrawText : public testing::Test {
  protected:
   platform::Bitmap Sheet(platform::TColor fill) const {
