@@ -260,3 +260,11 @@ opaque_point() {
   [ -n "$PY" ] || fail "no opaque pixel in the middle column of window $1"
   PY=$((Y + PY))
 }
+
+# screen_shows X Y "R G B" [TOLERANCE]: the screen's pixel there is that colour now.
+screen_shows() {
+  screenshot "$E2E_DIR/probe.png"
+  near "$(rgb_at "$E2E_DIR/probe.png" "$1" "$2")" "$3" "${4:-3}"
+}
+# The same, polled for a few seconds: the compositor and window manager catch up.
+eventually_shows() { wait_for "${5:-5}" screen_shows "$@"; }

@@ -10,20 +10,16 @@ make_test_skin "$E2E_DIR/program/skins/nice4.png"
 # Without a compositor, transparent pixels would show black: the window is shaped instead.
 start_x; start_wm
 start_program
-sleep 1
 window_geometry "$WIN"
-screenshot "$E2E_DIR/plain.png"
-near "$(rgb_at "$E2E_DIR/plain.png" $((X + WIDTH / 2 + 50)) $((Y + 150)))" "0 255 0" ||
-  fail "a transparent pixel is not the wallpaper without a compositor"
-near "$(rgb_at "$E2E_DIR/plain.png" $((X + WIDTH / 2 - 50)) $((Y + 150)))" "255 0 0" ||
+eventually_shows $((X + WIDTH / 2 - 50)) $((Y + 150)) "255 0 0" ||
   fail "the skin does not show without a compositor"
+screen_shows $((X + WIDTH / 2 + 50)) $((Y + 150)) "0 255 0" ||
+  fail "a transparent pixel is not the wallpaper without a compositor"
 pass "without a compositor the ornament is shaped by its alpha, no black box"
 
 # A compositor started later takes over: the half-transparent quarter blends again.
 start_compositor
-sleep 1.5
-screenshot "$E2E_DIR/composited.png"
-near "$(rgb_at "$E2E_DIR/composited.png" $((X + WIDTH / 2 + 50)) $((Y + 50)))" "32 159 96" 3 ||
+eventually_shows $((X + WIDTH / 2 + 50)) $((Y + 50)) "32 159 96" ||
   fail "no blending after a compositor started"
 pass "a compositor that starts later gets the per-pixel alpha"
 kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null || true
@@ -46,9 +42,7 @@ rm "$E2E_DIR/program/skins/nice4.png"
 cp "$BUILT/star.png" "$E2E_DIR/program/star.png"
 rm -rf "$XDG_CONFIG_HOME/Verholt"
 start_program
-sleep 1
 window_geometry "$WIN"
-screenshot "$E2E_DIR/white.png"
-near "$(rgb_at "$E2E_DIR/white.png" $((X + WIDTH / 2 - 50)) $((Y + 50)))" "255 0 0" ||
+eventually_shows $((X + WIDTH / 2 - 50)) $((Y + 50)) "255 0 0" ||
   fail "the white skin is not shown in place of a missing default"
 pass "a missing default skin falls back to white"

@@ -12,10 +12,8 @@ window_geometry "$WIN"
 [ "$X,$Y" = "366,216" ] || fail "first start at $X,$Y, expected 366,216"
 pass "first start at 366,216"
 
-sleep 0.5
+eventually_shows $((366 + WIDTH / 2 - 60)) $((216 + 50)) "255 0 0" || fail "the opaque skin does not show"
 screenshot "$E2E_DIR/shot.png"
-red=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))
-near "$red" "255 0 0" || fail "opaque skin pixel shows $red"
 wall=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 + 60)) $((216 + 150)))
 near "$wall" "0 255 0" || fail "transparent pixel shows $wall, not the wallpaper"
 half=$(rgb_at "$E2E_DIR/shot.png" $((366 + WIDTH / 2 + 50)) $((216 + 50)))
@@ -32,16 +30,12 @@ pass "no task-bar entry, above others"
 xev -geometry 500x400+300+150 -event button > "$E2E_DIR/xev.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_for 10 bash -c "xdotool search --onlyvisible --name '^Event Tester$' | grep -q ." || fail "xev did not open"
-ornament_on_top() {
-  screenshot "$E2E_DIR/shot2.png"
-  near "$(rgb_at "$E2E_DIR/shot2.png" $((366 + WIDTH / 2 - 60)) $((216 + 50)))" "255 0 0"
-}
 sleep 0.5
-wait_for 5 ornament_on_top || fail "a window opened later covers the ornament"
+eventually_shows $((366 + WIDTH / 2 - 60)) $((216 + 50)) "255 0 0" ||
+  fail "a window opened later covers the ornament"
 pass "stays on top of a window opened later"
 xdotool mousemove $((366 + WIDTH / 2 + 50)) $((216 + 150)) click 1
-sleep 0.3
-grep -q ButtonPress "$E2E_DIR/xev.log" || fail "click on a transparent pixel did not reach the window beneath"
+wait_for 3 grep -q ButtonPress "$E2E_DIR/xev.log" || fail "click on a transparent pixel did not reach the window beneath"
 : > "$E2E_DIR/xev.log"
 xdotool mousemove $((366 + WIDTH / 2 - 50)) $((216 + 150)) click 1
 sleep 0.3
@@ -55,7 +49,8 @@ window_geometry "$WIN"
 xdotool mousemove $((366 + WIDTH / 2 - 50)) $((216 + 60)) mousedown 1 sleep 0.2 \
   mousemove $((366 + WIDTH / 2 - 30)) $((216 + 80)) sleep 0.2 \
   mousemove $((366 + WIDTH / 2 + 50)) $((216 + 140)) sleep 0.3 mouseup 1
-sleep 0.5
+dragged() { window_geometry "$WIN"; [ "$X,$Y" != "366,216" ]; }
+wait_for 3 dragged || true
 window_geometry "$WIN"
 # The drag starts at the first motion with the button held, so it follows the pointer from there.
 [ "$X" -ge 446 ] && [ "$X" -le 466 ] && [ "$Y" -ge 276 ] && [ "$Y" -le 296 ] ||
