@@ -1,4 +1,5 @@
 // The popup menu, its skin and sound lists, the font dialog and the tray icon.
+#include <QApplication>
 #include <QIcon>
 #include <algorithm>
 #include <filesystem>
@@ -149,7 +150,14 @@ void TfrmVQCountdownClock::CreateMenu() {
 }
 
 void TfrmVQCountdownClock::CreateTrayIcon() {
-  RxTrayIcon1.setIcon(QIcon(QString::fromStdString(ProgramFile("glimmerpine.png"))));
+  // The small sizes are drawn simpler, so the tray gets a crisp icon whatever size it asks for.
+  QIcon icon(QString::fromStdString(ProgramFile("glimmerpine.png")));
+  for (int size : {16, 22, 24, 32, 48, 128, 256}) {
+    icon.addFile(
+        QString::fromStdString(ProgramFile("icons/glimmerpine-" + std::to_string(size) + ".png")));
+  }
+  RxTrayIcon1.setIcon(icon);
+  QApplication::setWindowIcon(icon);
   RxTrayIcon1.setToolTip(QStringLiteral("Free Glimmerpine"));
   RxTrayIcon1.setContextMenu(&PopupMenu1);
   QObject::connect(&RxTrayIcon1, &QSystemTrayIcon::activated,
