@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the running ornament costs on a headless desktop (Xvfb, xcompmgr, openbox): CPU time of
-# the program, the X server and the compositor over a span, as % of one core, and the program's
-# peak resident memory. Each run starts a fresh desktop; the table ends with the median of the runs.
+# the program, the X server and the compositor over a span, as % of one core (the window manager's
+# beside them, outside the total), and the program's peak resident memory. Each run starts a fresh
+# desktop; the table ends with the median of each column over the runs.
 #   bench/running-cost.sh [PROGRAM]     default: build-perf/glimmerpine/glimmerpine
 #   RUNS=3 SETTLE=5 SPAN=60             runs, seconds before measuring, seconds measured
 set -euo pipefail
@@ -26,7 +27,7 @@ wait_clear_of_chime() {
 }
 
 # One run in a subshell of its own, so that the desktop's cleanup runs at its end.
-# Prints: program_ticks xserver_ticks compositor_ticks peak_kb
+# Prints: program_ticks xserver_ticks compositor_ticks peak_kb wm_ticks
 measure_once() (
   export GLIMMER_PROGRAM=$program SDL_AUDIODRIVER=dummy
   # shellcheck source=../tests/e2e/lib.sh
@@ -40,12 +41,12 @@ measure_once() (
     start_program
   } >&2
   sleep "$settle"
-  local pids=("$PROGRAM_PID" "$xserver" "$COMPOSITOR_PID") before=() after=() i
+  local pids=("$PROGRAM_PID" "$xserver" "$COMPOSITOR_PID" "$WM_PID") before=() after=() i
   for i in "${pids[@]}"; do before+=("$(cpu_ticks "$i")"); done
   sleep "$span"
   for i in "${pids[@]}"; do after+=("$(cpu_ticks "$i")"); done
   echo "$((after[0] - before[0])) $((after[1] - before[1])) $((after[2] - before[2]))" \
-    "$(peak_kb "$PROGRAM_PID")"
+    "$(peak_kb "$PROGRAM_PID") $((after[3] - before[3]))"
 )
 
 percent() { awk -v t="$1" -v hz="$ticks" -v s="$span" 'BEGIN { printf "%.3f", 100 * t / hz / s }'; }
@@ -57,12 +58,12 @@ for ((run = 1; run <= runs; run++)); do
 done
 
 echo "Over ${span}s after ${settle}s settling, ${runs} run(s); CPU as % of one core."
-printf '%-5s %10s %8s %9s %9s %10s\n' run ornament Xvfb xcompmgr total "peak MB"
-row() {  # row LABEL program xserver compositor peak_kb
+printf '%-6s %9s %8s %9s %8s %8s %9s\n' run ornament Xvfb xcompmgr total "peak MB" openbox
+row() {  # row LABEL program xserver compositor peak_kb wm
   local p x c
   p=$(percent "$2") x=$(percent "$3") c=$(percent "$4")
-  printf '%-5s %10s %8s %9s %9s %10s\n' "$1" "$p" "$x" "$c" "$(percent $(($2 + $3 + $4)))" \
-    "$(awk -v k="$5" 'BEGIN { printf "%.1f", k / 1024 }')"
+  printf '%-6s %9s %8s %9s %8s %8s %9s\n' "$1" "$p" "$x" "$c" "$(percent $(($2 + $3 + $4)))" \
+    "$(awk -v k="$5" 'BEGIN { printf "%.1f", k / 1024 }')" "$(percent "$6")"
 }
 for ((run = 0; run < runs; run++)); do
   # shellcheck disable=SC2086
@@ -71,7 +72,7 @@ done
 # Median of each column on its own.
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 medians=()
-for column in 1 2 3 4; do
+for column in 1 2 3 4 5; do
   medians+=("$(printf '%s\n' "${results[@]}" | awk -v c=$column '{ print $c }' | median)")
 done
 row median "${medians[@]}"

@@ -2,6 +2,7 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -170,24 +171,44 @@ LayeredWindow::~LayeredWindow() {
   }
 }
 
-// Asking the server costs a round trip, so each frame takes the answer to the question asked at
-// the frame before and asks again for the next one; `fresh` waits for a current answer instead.
+xcb_atom_t CompositorSelection(xcb_connection_t* c) {
+  static const xcb_atom_t atom = Atom(c, "_NET_WM_CM_S0");
+  return atom;
+}
+
+// Waiting for the server at each frame costs a round trip, so the question goes out with each
+// repaint and its answer is taken at a later frame, once it has come; `fresh` waits for a current
+// answer instead.
 bool LayeredWindow::CompositorRunning(bool fresh) {
   xcb_connection_t* c = X11Connection();
   if (!c) return true;
-  static const xcb_atom_t atom = Atom(c, "_NET_WM_CM_S0");
-  xcb_get_selection_owner_cookie_t cookie{ownerQuery_};
-  if (!ownerQueryPending_ || fresh) {
+  xcb_get_selection_owner_reply_t* owner = nullptr;
+  if (fresh || !compositorKnown_) {
     if (ownerQueryPending_) xcb_discard_reply(c, ownerQuery_);
-    cookie = xcb_get_selection_owner(c, atom);
+    ownerQueryPending_ = false;
+    owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, CompositorSelection(c)),
+                                          nullptr);
+  } else if (ownerQueryPending_) {
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(c, ownerQuery_, &reply, &error) == 0) return compositorRunning_;
+    ownerQueryPending_ = false;
+    free(error);
+    owner = static_cast<xcb_get_selection_owner_reply_t*>(reply);
+  } else {
+    return compositorRunning_;
   }
-  // Sent with the repaint that follows, not by a write of its own.
-  ownerQuery_ = xcb_get_selection_owner(c, atom).sequence;
-  ownerQueryPending_ = true;
-  xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, cookie, nullptr);
-  const bool running = owner && owner->owner != XCB_NONE;
+  compositorRunning_ = owner && owner->owner != XCB_NONE;
+  compositorKnown_ = true;
   free(owner);
-  return running;
+  return compositorRunning_;
+}
+
+void LayeredWindow::AskForCompositor() {
+  xcb_connection_t* c = X11Connection();
+  if (!c || ownerQueryPending_) return;
+  ownerQuery_ = xcb_get_selection_owner(c, CompositorSelection(c)).sequence;
+  ownerQueryPending_ = true;
 }
 
 void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft) {
@@ -264,6 +285,8 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     return;
   }
   for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+  // Flushed to the server together with the picture.
+  AskForCompositor();
 }
 
 namespace {

@@ -63,6 +63,7 @@ class LayeredWindow : public QWidget {
   void ApplyShape(bool coverageChanged, bool fresh);
   unsigned int NativeWindow();
   bool CompositorRunning(bool fresh);
+  void AskForCompositor();
 
   QImage frame_;
   std::vector<std::vector<PixelRun>> coverRuns_;  // per row of the frame: its pixels with alpha > 0
@@ -74,6 +75,8 @@ class LayeredWindow : public QWidget {
   bool mapPending_ = false;
   unsigned int ownerQuery_ = 0;  // sequence number of the compositor question asked last
   bool ownerQueryPending_ = false;
+  bool compositorKnown_ = false;
+  bool compositorRunning_ = false;
   QPoint dragOffset_;
 };
 
