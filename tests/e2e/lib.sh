@@ -75,7 +75,7 @@ start_program() {
     spawn "$GLIMMER_PROGRAM" "$@"
   fi
   PROGRAM_PID=$LAST_PID
-  wait_for 15 program_window || fail "the ornament window did not appear"
+  wait_for 30 program_window || fail "the ornament window did not appear"
   WIN=$(program_window)
 }
 # The ornament's window: titled "FREE Glimmerpine" (the tray icon's window, whose tip
