@@ -384,8 +384,8 @@ def tree_skin(name, title, theme, seed):
     doc.add(pot(doc, cx, 300, t))
 
     # back presents stand behind the pot
-    for spec in t["presents_back"]:
-        doc.add(present(doc, *spec))
+    for params in t["presents_back"]:
+        doc.add(present(doc, *params))
 
     hems = []
     for i in reversed(range(3)):
@@ -419,8 +419,8 @@ def tree_skin(name, title, theme, seed):
     # the star on top
     doc.add(bevel_star(doc, name + "Star", cx, 37, 29, 12, *t["star"]))
 
-    for spec in t["presents_front"]:
-        doc.add(present(doc, *spec))
+    for params in t["presents_front"]:
+        doc.add(present(doc, *params))
     doc.write(f"skins/{name}.svg")
 
 

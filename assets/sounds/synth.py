@@ -58,12 +58,12 @@ def note_hz(name):
     return 440.0 * 2.0 ** ((semis + 12 * (octave - 4)) / 12.0)
 
 
-def partials(freq, spec, seconds, attack=0.002):
-    """Sum of decaying sines. spec: list of (ratio, amplitude, decay time constant in s)."""
+def partials(freq, overtones, seconds, attack=0.002):
+    """Sum of decaying sines. overtones: list of (ratio, amplitude, decay time constant in s)."""
     n = int(seconds * RATE)
     out = array.array("d", bytes(8 * n))
     nyquist = RATE / 2 * 0.9
-    for ratio, amp, tau in spec:
+    for ratio, amp, tau in overtones:
         f = freq * ratio
         if f >= nyquist:
             continue

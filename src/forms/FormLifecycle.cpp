@@ -36,7 +36,7 @@ void TfrmVQCountdownClock::CreateComponents() {
     Left = Window.x();
     Top = Window.y();
   };
-  Window.OnContextMenu = [this](QPoint at, bool) { PopupMenu1.popup(at); };
+  Window.OnContextMenu = [this](QPoint at) { PopupMenu1.popup(at); };
   Window.OnHover = [this](bool inside) {
     if (!GTooltipWnd) return;
     inside ? GTooltipWnd->PointerEntered() : GTooltipWnd->PointerLeft();

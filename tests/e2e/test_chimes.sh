@@ -21,22 +21,29 @@ chime_at() {
   wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
 }
 
-reference() { sox "$BUILT/sounds/$1.mp3" -b 16 "$E2E_DIR/$1-ref.wav"; }
-
-# The real default chime is heard at volume 60.
-chime_at JingleBells 12
-reference JingleBells
-python3 - "$HERE" "$E2E_DIR/JingleBells.wav" "$E2E_DIR/JingleBells-ref.wav" <<'PY' || fail "default chime level"
+# plays_at SOUND GAIN_DB TOLERANCE FROM TO [FROM TO ...]: the recording of SOUND, aligned on its
+# onset, is GAIN_DB below the file itself in every span (ms after the onset).
+plays_at() {
+  local sound=$1; shift
+  sox "$BUILT/sounds/$sound.mp3" -b 16 "$E2E_DIR/$sound-ref.wav"
+  python3 - "$HERE" "$E2E_DIR/$sound.wav" "$E2E_DIR/$sound-ref.wav" "$@" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
 import loudness as L
 rec, ref = L.windows(sys.argv[2]), L.windows(sys.argv[3])
+expected, tolerance, *spans = map(float, sys.argv[4:])
 t0, r0 = L.onset_ms(rec), L.onset_ms(ref)
 assert t0 is not None, "no chime was heard"
-gain = L.level_db(rec, t0 + 500, t0 + 2800) - L.level_db(ref, r0 + 500, r0 + 2800)
-print(f"onset {t0:.0f} ms, held at {gain:.2f} dB")
-assert abs(gain - (-24.44)) < 1.0, f"held level {gain:.2f} dB, expected volume 60 (-24.4 dB)"
+for a, b in zip(spans[::2], spans[1::2]):
+    gain = L.level_db(rec, t0 + a, t0 + b) - L.level_db(ref, r0 + a, r0 + b)
+    print(f"onset {t0:.0f} ms; {a:.0f}-{b:.0f} ms: {gain:.2f} dB")
+    assert abs(gain - expected) < tolerance, f"{gain:.2f} dB, expected {expected} dB"
 PY
+}
+
+# The real default chime is heard at volume 60 (-24.4 dB).
+chime_at JingleBells 12
+plays_at JingleBells -24.44 1.0 500 2800 || fail "default chime level"
 pass "the default chime sounds on the full hour at volume 60"
 
 # Its envelope, measured on a steady tone standing in for the default sound.
@@ -67,20 +74,9 @@ PY
 pass "the default chime swells to 60, holds until 3 s and fades out by about 4.7 s"
 GLIMMER_PROGRAM=$BUILT/glimmerpine
 
+# Another sound plays at 700 (-3.1 dB), with no envelope: the same level after three seconds.
 chime_at Westminster 14
-reference Westminster
-python3 - "$HERE" "$E2E_DIR/Westminster.wav" "$E2E_DIR/Westminster-ref.wav" <<'PY' || fail "other chime at 700"
-import sys
-sys.path.insert(0, sys.argv[1])
-import loudness as L
-rec, ref = L.windows(sys.argv[2]), L.windows(sys.argv[3])
-t0, r0 = L.onset_ms(rec), L.onset_ms(ref)
-assert t0 is not None, "no chime was heard"
-for a, b in ((100, 2500), (3500, 6000)):
-    gain = L.level_db(rec, t0 + a, t0 + b) - L.level_db(ref, r0 + a, r0 + b)
-    print(f"{a}-{b} ms: {gain:.2f} dB")
-    assert abs(gain - (-3.10)) < 0.6, f"{gain:.2f} dB between {a} and {b} ms, expected volume 700"
-PY
+plays_at Westminster -3.10 0.6 100 2500 3500 6000 || fail "other chime at 700"
 pass "another chime plays at 700 with no envelope"
 
 # A chime whose file is missing: one error box, not one per tick, and the program goes on.

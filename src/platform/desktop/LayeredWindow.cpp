@@ -322,9 +322,9 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent*) {
 void LayeredWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!OnContextMenu) return;
   if (event->reason() == QContextMenuEvent::Keyboard) {
-    OnContextMenu(mapToGlobal(QPoint(0, 0)), true);
+    OnContextMenu(mapToGlobal(QPoint(0, 0)));
   } else {
-    OnContextMenu(event->globalPos(), false);
+    OnContextMenu(event->globalPos());
   }
 }
 

@@ -42,7 +42,8 @@ class LayeredWindow : public QWidget {
   void StartDrag();
 
   std::function<void(Qt::MouseButtons)> OnMouseMove;
-  std::function<void(QPoint globalPos, bool fromKeyboard)> OnContextMenu;
+  // At the pointer, or at the window's top-left when opened from the keyboard.
+  std::function<void(QPoint globalPos)> OnContextMenu;
   std::function<void()> OnActivate, OnMoved;
   std::function<void(bool inside)> OnHover;
 

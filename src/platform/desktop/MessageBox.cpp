@@ -43,11 +43,4 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
-void OneBoxReporter::Report(const QString& text) {
-  if (open_) return;
-  open_ = true;
-  ShowErrorBox(text);
-  open_ = false;
-}
-
 }  // namespace platform

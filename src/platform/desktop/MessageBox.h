@@ -20,14 +20,4 @@ void RedirectMessageBoxes(MessageBoxSink sink);
 // and the program goes on.
 void RunHandler(const std::function<void()>& handler);
 
-// Reports a failure that would otherwise repeat on every timer tick: while a box
-// of this reporter is open, further reports are dropped.
-class OneBoxReporter {
- public:
-  void Report(const QString& text);
-
- private:
-  bool open_ = false;
-};
-
 }  // namespace platform
