@@ -1,0 +1,142 @@
+#include "program/CommandLine.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace program {
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Option {
+  std::string_view name;       // "--name"
+  std::string_view shortName;  // "-n", or empty
+  std::string_view valueName;  // empty for a switch; else the option takes one value
+  std::string_view help;
+  // Takes the option into the command line; returns why its value is refused, or nothing.
+  std::string (*apply)(CommandLine& commandLine, std::string_view value);
+};
+
+constexpr Option kOptions[] = {
+    {"--help", "-h", "", "print this help and exit",
+     [](CommandLine& c, std::string_view) {
+       c.action = CommandLine::Action::Help;
+       return std::string();
+     }},
+    {"--version", "", "", "print the version and exit",
+     [](CommandLine& c, std::string_view) {
+       c.action = CommandLine::Action::Version;
+       return std::string();
+     }},
+};
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (name == option.name || (!option.shortName.empty() && name == option.shortName)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  CommandLine& line = parsed.commandLine;
+  bool help = false;
+  bool version = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument.size() < 2 || argument[0] != '-') {
+      parsed.error = "unexpected argument " + Quoted(argument);
+      return parsed;
+    }
+    const auto equals = argument.find('=');
+    const bool inlineValue = argument.starts_with("--") && equals != std::string_view::npos;
+    const std::string_view name = inlineValue ? argument.substr(0, equals) : argument;
+    const Option* option = FindOption(name);
+    if (option == nullptr) {
+      parsed.error = "unknown option " + Quoted(name);
+      return parsed;
+    }
+    std::string_view value;
+    if (option->valueName.empty()) {
+      if (inlineValue) {
+        parsed.error = "option " + Quoted(name) + " takes no value";
+        return parsed;
+      }
+    } else if (inlineValue) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      parsed.error = "option " + Quoted(name) + " needs a value";
+      return parsed;
+    }
+    if (std::string refused = option->apply(line, value); !refused.empty()) {
+      parsed.error = "option " + Quoted(name) + ": " + refused;
+      return parsed;
+    }
+    // Help and version answer whatever else is asked, help first.
+    help = help || line.action == CommandLine::Action::Help;
+    version = version || line.action == CommandLine::Action::Version;
+  }
+  if (help) {
+    line.action = CommandLine::Action::Help;
+  } else if (version) {
+    line.action = CommandLine::Action::Version;
+  }
+  return parsed;
+}
+
+std::string HelpText() {
+  std::vector<std::string> columns;
+  for (const Option& option : kOptions) {
+    std::string column = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+    column += option.name;
+    if (!option.valueName.empty()) column += " " + std::string(option.valueName);
+    columns.push_back(std::move(column));
+  }
+  std::size_t width = 0;
+  for (const auto& column : columns) width = std::max(width, column.size());
+  std::string text =
+      "Usage: glimmerpine [OPTION]...\n"
+      "Puts a holiday countdown ornament on the desktop.\n\n"
+      "Options:\n";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +
+            std::string(kOptions[i].help) + "\n";
+  }
+  text += "\nExit status: 0 on success, 2 when the command line is not understood.\n";
+  return text;
+}
+
+std::string VersionText() {
+  return "glimmerpine " GLIMMER_VERSION "\n";
+}
+
+std::optional<int> AnswerOnTerminal(const ParsedCommandLine& parsed, std::ostream& out,
+                                    std::ostream& err) {
+  if (!parsed.error.empty()) {
+    err << "glimmerpine: " << parsed.error << " (see glimmerpine --help)\n";
+    return kUsageError;
+  }
+  switch (parsed.commandLine.action) {
+    case CommandLine::Action::Help:
+      out << HelpText();
+      return 0;
+    case CommandLine::Action::Version:
+      out << VersionText();
+      return 0;
+    case CommandLine::Action::Run:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace program
