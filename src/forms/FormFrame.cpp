@@ -7,6 +7,7 @@
 #include "imaging/PngConversion.h"
 #include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/Text.h"
+#include "platform/storage/DataFolders.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ constexpr platform::TColor kSkinFill = platform::clGray;
 
 void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   std::string skinName = name;
-  std::filesystem::path path = env_.ProgramFolder / "skins" / (skinName + ".png");
+  std::filesystem::path path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   if (!std::filesystem::exists(path)) {
     skinName = "white";
-    path = env_.ProgramFolder / "skins" / "white.png";
+    path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   }
   // Loaded aside first: a skin that cannot be read leaves the current one in place.
   auto png = std::make_unique<platform::PngImage>();

@@ -26,6 +26,11 @@ std::string TfrmVQCountdownClock::ProgramFile(const std::string& relative) const
   return (env_.ProgramFolder / relative).string();
 }
 
+std::vector<std::filesystem::path> TfrmVQCountdownClock::DataFolders() const {
+  if (env_.UserDataFolder.empty()) return {env_.ProgramFolder};
+  return {env_.UserDataFolder, env_.ProgramFolder};
+}
+
 void TfrmVQCountdownClock::CreateComponents() {
   Window.move(Left, Top);
   Window.resize(396, 353);

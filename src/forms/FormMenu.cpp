@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "forms/uFrmVQCountdownClock.h"
@@ -37,18 +38,22 @@ QString MenuCaption(const std::string& text) {
   return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
 }
 
-// Files of one extension in a folder, hidden files and folders skipped, ordered by name without
-// regard to case.
-std::vector<std::string> BaseNamesIn(const std::filesystem::path& folder, const std::string& ext) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string file = entry.path().filename().string();
-    if (file.starts_with('.') || entry.path().extension() != ext) continue;
-    if (entry.is_directory(error)) continue;
-    names.push_back(entry.path().stem().string());
+// Files of one extension in a subfolder of each data folder, hidden files and folders skipped,
+// each name once, ordered by name without regard to case.
+std::vector<std::string> BaseNamesIn(const std::vector<std::filesystem::path>& folders,
+                                     const std::string& subfolder, const std::string& ext) {
+  std::set<std::string> found;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / subfolder, error)) {
+      const std::string file = entry.path().filename().string();
+      if (file.starts_with('.') || entry.path().extension() != ext) continue;
+      if (entry.is_directory(error)) continue;
+      found.insert(entry.path().stem().string());
+    }
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  std::vector<std::string> names(found.begin(), found.end());
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
   });
   return names;
@@ -173,7 +178,7 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
 
 void TfrmVQCountdownClock::PopupMenu1Popup() {
   Skins1->clear();
-  for (const std::string& name : BaseNamesIn(env_.ProgramFolder / "skins", ".png")) {
+  for (const std::string& name : BaseNamesIn(DataFolders(), "skins", ".png")) {
     AddSkinItem(name);
   }
   Skins1->addSeparator();
@@ -182,7 +187,7 @@ void TfrmVQCountdownClock::PopupMenu1Popup() {
     Sounds1->removeAction(sounds[i]);
     delete sounds[i];
   }
-  for (const std::string& name : BaseNamesIn(env_.ProgramFolder / "sounds", ".mp3")) {
+  for (const std::string& name : BaseNamesIn(DataFolders(), "sounds", ".mp3")) {
     AddSoundItem(name);
   }
 }

@@ -1,5 +1,6 @@
 // Chimes on the hour or half hour, and the default sound's swell and fade.
 #include "forms/uFrmVQCountdownClock.h"
+#include "platform/storage/DataFolders.h"
 #include "sound/Chime.h"
 #include "sound/mpvolume.h"
 
@@ -18,7 +19,9 @@ void TfrmVQCountdownClock::ChimeTest() {
 void TfrmVQCountdownClock::PlaySound() {
   if (Never1->isChecked()) return;
   MediaPlayer1.Close();
-  MediaPlayer1.SetFileName(sound::SoundFileName(env_.ProgramFolder.string(), FSoundName));
+  MediaPlayer1.SetFileName(
+      platform::FindDataFile(DataFolders(), sound::SoundsFolder, FSoundName, sound::SoundExtension)
+          .string());
   MediaPlayer1.Open();
   mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
   MediaPlayer1.Play();

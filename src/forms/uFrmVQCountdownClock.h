@@ -32,9 +32,10 @@ struct TStarState {
 // What the form takes from its surroundings; tests pass a fixed clock and a folder of their own.
 struct FormEnvironment {
   const platform::Clock* Clock;
-  std::filesystem::path ProgramFolder;  // skins/, sounds/ and star.png live here
+  std::filesystem::path ProgramFolder;  // the shipped data: skins/, sounds/, star.png, icons
   std::filesystem::path ProgramPath;    // the executable, for the autostart entry
   std::filesystem::path SettingsFile;
+  std::filesystem::path UserDataFolder;  // the user's skins/ and sounds/, ahead of the shipped
 };
 
 // The ornament: one form that owns its window, menu, tray icon, timers, settings store and
@@ -150,6 +151,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::vector<platform::Rect> Screens() const override;
   void SetPosition(int left, int top) override;
   std::string ProgramFile(const std::string& relative) const;
+  // Skins and sounds: the user's folder first, so a user's file wins over a shipped one.
+  std::vector<std::filesystem::path> DataFolders() const;
 
   bool FVisible = false;
   bool FClosed = false;  // Close has saved (or tried to, and said why not)

@@ -6,6 +6,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/Shell.h"
 #include "platform/storage/ConfigFiles.h"
+#include "platform/storage/DataFolders.h"
 #include "program/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const platform::SystemClock clock;
-  TfrmVQCountdownClock frmVQCountdownClock(
-      {&clock, platform::ProgramFolder(), platform::ProgramPath(), platform::SettingsFilePath()});
+  const std::filesystem::path program = platform::ProgramPath();
+  TfrmVQCountdownClock frmVQCountdownClock({&clock, platform::ShippedDataFolder(program), program,
+                                            platform::SettingsFilePath(),
+                                            platform::UserDataFolder()});
   frmVQCountdownClock.SetVisible(true);
   return QApplication::exec();
 }

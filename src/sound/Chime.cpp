@@ -18,12 +18,6 @@ std::int32_t StartVolume(const std::string& soundName) {
   return IsDefaultSound(soundName) ? DefaultSoundStartVolume : OtherSoundVolume;
 }
 
-std::string SoundFileName(const std::string& programDir, const std::string& soundName) {
-  std::string path = programDir;
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path + SoundsFolder + '/' + soundName + SoundExtension;
-}
-
 FadeResult FadeStep(platform::MediaPlayer& player) {
   return FadeStepOn(player);
 }

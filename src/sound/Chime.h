@@ -33,8 +33,6 @@ bool ChimeDue(int minute, int lastMinute, ChimeFrequency frequency);
 bool IsDefaultSound(const std::string& soundName);
 // The volume a sound starts at: the default sound swells in from silence, others play at 700.
 std::int32_t StartVolume(const std::string& soundName);
-// programDir + "sounds/" + soundName + ".mp3"; a missing separator after programDir is added.
-std::string SoundFileName(const std::string& programDir, const std::string& soundName);
 
 enum class FadeResult { Continue, Finished };
 

@@ -14,8 +14,4 @@ std::filesystem::path ProgramPath() {
   return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
 }
 
-std::filesystem::path ProgramFolder() {
-  return ProgramPath().parent_path();
-}
-
 }  // namespace platform

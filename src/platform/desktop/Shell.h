@@ -8,8 +8,7 @@ namespace platform {
 // Hands an already encoded URL to xdg-open as one argument; no shell sees it.
 void OpenUrl(const std::string& encodedUrl);
 
-// The folder of the real executable (symbolic links resolved).
-std::filesystem::path ProgramFolder();
+// The real executable (symbolic links resolved).
 std::filesystem::path ProgramPath();
 
 }  // namespace platform

@@ -23,18 +23,6 @@ constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
   throw std::system_error(error, std::generic_category(), what);
 }
 
-std::filesystem::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* result = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 &&
-      result != nullptr && result->pw_dir != nullptr) {
-    return result->pw_dir;
-  }
-  throw std::runtime_error("Cannot find the home folder: HOME is not set");
-}
-
 // Closes the descriptor and removes the temporary file unless released.
 class TempFile {
  public:
@@ -60,6 +48,18 @@ class TempFile {
 };
 
 }  // namespace
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 &&
+      result != nullptr && result->pw_dir != nullptr) {
+    return result->pw_dir;
+  }
+  throw std::runtime_error("Cannot find the home folder: HOME is not set");
+}
 
 std::filesystem::path ConfigHome() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {

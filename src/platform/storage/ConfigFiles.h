@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// $HOME, or the home folder of the user database when HOME is unset or empty.
+std::filesystem::path HomeFolder();
+
 // The per-user configuration folder: $XDG_CONFIG_HOME when it is absolute, else ~/.config.
 std::filesystem::path ConfigHome();
 

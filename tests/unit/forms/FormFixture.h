@@ -44,8 +44,9 @@ class FormFixture : public ::testing::Test {
   }
 
   void CreateForm() {
-    form = std::make_unique<TfrmVQCountdownClock>(FormEnvironment{
-        &clock, folder_, folder_ / "glimmerpine", folder_ / "config" / "FREEGlimmerpine.ini"});
+    form = std::make_unique<TfrmVQCountdownClock>(
+        FormEnvironment{&clock, folder_, folder_ / "glimmerpine",
+                        folder_ / "config" / "FREEGlimmerpine.ini", UserFolder()});
   }
 
   static void WritePng(const std::filesystem::path& path, int w, int h, QColor colour) {
@@ -57,6 +58,8 @@ class FormFixture : public ::testing::Test {
     WritePng(folder_ / "skins" / (name + ".png"), w, h, colour);
   }
   void Touch(const std::filesystem::path& relative) { std::ofstream(folder_ / relative) << "x"; }
+  // The user's own skins and sounds; no test makes it unless it needs it.
+  std::filesystem::path UserFolder() const { return folder_ / "user-data"; }
 
   std::filesystem::path folder_;
   FixedClock clock;

@@ -79,6 +79,41 @@ TEST_F(MenuTest, WithoutASoundsFolderOnlyTheFrequenciesRemain) {
   EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-"}));
 }
 
+TEST_F(MenuTest, UserFilesJoinTheListsOnceAndWinOverShippedOnes) {
+  const std::filesystem::path user = UserFolder();
+  std::filesystem::create_directories(user / "skins");
+  std::filesystem::create_directories(user / "sounds");
+  WritePng(user / "skins" / "nice4.png", 50, 60, QColor(0, 0, 255, 255));
+  WritePng(user / "skins" / "Aurora.png", 10, 10, QColor(0, 0, 255, 255));
+  std::filesystem::create_directories(user / "skins" / "white.png");  // a folder hides nothing
+  std::filesystem::copy_file(std::filesystem::path(GLIMMER_PROGRAM_DIR) / "sounds" / "MusicBox.mp3",
+                             user / "sounds" / "MusicBox.mp3");
+  Touch("sounds/MusicBox.mp3");
+  Touch("sounds/aurora.mp3");
+  CreateForm();
+
+  form->PopupMenu1Popup();
+  EXPECT_EQ(Captions(form->Skins1), (QStringList{"Aurora", "nice4*", "white", "-"}));
+  EXPECT_EQ(Captions(form->Sounds1),
+            (QStringList{"Every Hour*", "Every Half Hour", "Never", "-", "aurora", "MusicBox"}));
+
+  EXPECT_EQ(form->FSkinBitmap->Width(), 50);
+  form->LoadSkin("white");
+  EXPECT_EQ(form->FSkinBitmap->Width(), 120);
+  form->inmSoundsClick(form->Sounds1->actions().back());
+  EXPECT_EQ(form->MediaPlayer1.FileName(), (user / "sounds" / "MusicBox.mp3").string());
+  EXPECT_TRUE(form->MediaPlayer1.IsOpen());
+}
+
+TEST_F(MenuTest, TheUserFolderIsLeftUnmade) {
+  CreateForm();
+  form->SetVisible(true);
+  form->PopupMenu1Popup();
+  form->inmSkinsClick(form->Skins1->actions().front());
+  form->SetVisible(false);
+  EXPECT_FALSE(std::filesystem::exists(UserFolder()));
+}
+
 TEST_F(MenuTest, ChoosingFileItemsReadsTheNameBack) {
   WriteSkin("x.backup", 40, 30, QColor(0, 200, 0, 255));
   Touch("sounds/Jingle Bells.mp3");

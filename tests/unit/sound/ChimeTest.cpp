@@ -50,10 +50,6 @@ TEST(SoundNames, OnlyTheExactDefaultNameGetsTheEnvelope) {
   EXPECT_EQ(sound::StartVolume("JingleBells"), 0);
   EXPECT_EQ(sound::StartVolume("jinglebells"), 700);
   EXPECT_EQ(sound::StartVolume("Westminster"), 700);
-  EXPECT_EQ(sound::SoundFileName("/opt/glimmer/", "Westminster"),
-            "/opt/glimmer/sounds/Westminster.mp3");
-  EXPECT_EQ(sound::SoundFileName("/opt/glimmer", "JingleBells"),
-            "/opt/glimmer/sounds/JingleBells.mp3");
 }
 
 // A player whose position the test moves; records what the envelope does to it.

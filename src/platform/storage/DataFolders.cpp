@@ -1,0 +1,46 @@
+#include "platform/storage/DataFolders.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/storage/ConfigFiles.h"
+
+namespace platform {
+
+std::filesystem::path DataHome() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return xdg;
+  }
+  return HomeFolder() / ".local" / "share";
+}
+
+std::filesystem::path UserDataFolder() {
+  return DataHome() / "glimmerpine";
+}
+
+std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable) {
+  const std::filesystem::path beside = executable.parent_path();
+  std::error_code error;
+  if (std::filesystem::exists(beside / "star.png", error) ||
+      std::filesystem::is_directory(beside / "skins", error)) {
+    return beside;
+  }
+  return (beside.parent_path() / "share" / "glimmerpine").lexically_normal();
+}
+
+std::filesystem::path FindDataFile(const std::vector<std::filesystem::path>& folders,
+                                   std::string_view subfolder, const std::string& name,
+                                   std::string_view extension) {
+  const std::string file = name + std::string(extension);
+  for (const std::filesystem::path& folder : folders) {
+    const std::filesystem::path candidate = folder / subfolder / file;
+    std::error_code error;
+    const auto status = std::filesystem::status(candidate, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+      return candidate;
+    }
+  }
+  return folders.back() / subfolder / file;
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The per-user data folder: $XDG_DATA_HOME when it is absolute, else ~/.local/share.
+std::filesystem::path DataHome();
+
+// Where the user's own skins/ and sounds/ go: <data home>/glimmerpine. Nothing creates it at
+// start; it is the user's to make.
+std::filesystem::path UserDataFolder();
+
+// The data that comes with the program at `executable` (symbolic links resolved): the folder
+// of the executable when star.png or skins/ lie beside it (a build tree, or a copy unpacked
+// anywhere), else ../share/glimmerpine relative to it, so an installed tree can be moved.
+std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable);
+
+// <folder>/<subfolder>/<name><extension> in the first of `folders` that holds it as a file
+// (anything but a folder); when none does, the path in the last folder. `folders` is not empty.
+std::filesystem::path FindDataFile(const std::vector<std::filesystem::path>& folders,
+                                   std::string_view subfolder, const std::string& name,
+                                   std::string_view extension);
+
+}  // namespace platform
