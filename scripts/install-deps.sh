@@ -6,6 +6,7 @@
 #   install-deps.sh bench   - plus what the benchmarks compare against
 #   install-deps.sh assets  - plus what renders the skins and chimes from their sources
 #   install-deps.sh fuzz    - plus the compiler and runtime of the fuzz targets
+#   install-deps.sh package - plus what builds, checks and validates the Debian package
 set -euo pipefail
 
 build_pkgs=(
@@ -23,6 +24,7 @@ test_pkgs=(
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
+package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream)
 
 want=("${build_pkgs[@]}")
 for kind in "$@"; do
@@ -32,6 +34,7 @@ for kind in "$@"; do
     bench) want+=("${bench_pkgs[@]}") ;;
     assets) want+=("${asset_pkgs[@]}") ;;
     fuzz) want+=("${fuzz_pkgs[@]}") ;;
+    package) want+=("${package_pkgs[@]}") ;;
     *) echo "unknown package set: $kind" >&2; exit 2 ;;
   esac
 done
