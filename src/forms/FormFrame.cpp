@@ -1,5 +1,6 @@
 // The frame: skin on top, countdown text with its shadow beneath, twinkling stars.
 #include <algorithm>
+#include <cstdint>
 
 #include "countdown/Countdown.h"
 #include "forms/uFrmVQCountdownClock.h"
@@ -13,12 +14,20 @@ namespace {
 
 constexpr int kStarStep = 10;
 constexpr int kMaxStarAlpha = 255;
+constexpr std::chrono::milliseconds kStarPeriod{25};
+// The most steps from a star's placement to its next: placed with a start value below 5, it is at
+// 255 after its 26th step, turns in the 27th, is at 0 after the 51st and to be placed after the
+// 52nd: its 53rd step, 52 after the one that placed it, places it anew. So within this many steps
+// every star is placed anew, and a longer catch-up would only draw the same kind of picture.
+constexpr std::int64_t kStarCycleSteps = 52;
 constexpr int kMinCentre = 5;
 constexpr platform::TColor kSkinFill = platform::clGray;
 
 }  // namespace
 
 void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
+  // The steps due so far were taken on the skin they were due on.
+  AdvanceStars();
   std::string skinName = name;
   std::filesystem::path path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   if (!std::filesystem::exists(path)) {
@@ -67,6 +76,7 @@ std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame() {
 
 void TfrmVQCountdownClock::OnDrawWidget() {
   if (!Visible()) return;
+  AdvanceStars();
   FCountdownText = countdown::CountdownText(FDueDate, env_.Clock->Now());
   const auto frame = ComposeFrame();
   if (frame->Width() == 0 || frame->Height() == 0) return;
@@ -85,6 +95,18 @@ void TfrmVQCountdownClock::DisplayShadow1Click() {
 int TfrmVQCountdownClock::Random(int range) {
   if (range <= 0) return 0;
   return std::uniform_int_distribution<int>(0, range - 1)(random_);
+}
+
+// The stars have no timer of their own: nothing shows them between frames, so the steps of the
+// periods that have passed are run when the table is read or the skin changes, in the order a
+// 25 ms timer would have run them, drawing the same random numbers.
+void TfrmVQCountdownClock::AdvanceStars() {
+  const auto now = env_.Monotonic->Now();
+  if (now <= FStarsAdvancedTo) return;
+  const std::int64_t periods = (now - FStarsAdvancedTo) / kStarPeriod;
+  FStarsAdvancedTo += periods * kStarPeriod;
+  // After a long pause (a suspended or stopped process) one full cycle gives a fresh picture.
+  for (std::int64_t i = std::min(periods, kStarCycleSteps); i > 0; --i) tStartsTimer();
 }
 
 void TfrmVQCountdownClock::tStartsTimer() {

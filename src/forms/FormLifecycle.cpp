@@ -48,14 +48,13 @@ void TfrmVQCountdownClock::CreateComponents() {
   };
 
   tmrRefresh.setInterval(220);
-  tStarts.setInterval(25);
   tFade.setInterval(30);
   QObject::connect(&tmrRefresh, &QTimer::timeout,
                    [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); });
-  QObject::connect(&tStarts, &QTimer::timeout, [this] { tStartsTimer(); });
   QObject::connect(&tFade, &QTimer::timeout,
                    [this] { platform::RunHandler([this] { tFadeTimer(); }); });
-  tStarts.start();
+  // The star animation's periods count from here (see AdvanceStars).
+  FStarsAdvancedTo = env_.Monotonic->Now();
 
   CreateMenu();
   CreateTrayIcon();
@@ -83,8 +82,7 @@ void TfrmVQCountdownClock::FormCreate() {
 
   FStars = {};
   // Randomize: seeded once, from the clock.
-  random_.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  random_.seed(static_cast<std::mt19937::result_type>(env_.Monotonic->Now().count()));
 }
 
 void TfrmVQCountdownClock::SetVisible(bool visible) {

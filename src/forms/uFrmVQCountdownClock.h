@@ -14,6 +14,7 @@
 
 #include "platform/audio/MediaPlayer.h"
 #include "platform/clock/DateTime.h"
+#include "platform/clock/MonotonicClock.h"
 #include "platform/desktop/CountdownTip.h"
 #include "platform/desktop/LayeredWindow.h"
 #include "platform/desktop/MessageBox.h"
@@ -27,15 +28,18 @@ struct TStarState {
   std::int32_t Y = 0;
   std::int32_t Alpha = 0;
   std::int32_t Phase = 0;  // 0: to be placed, 1: brightening, -1: fading
+  bool operator==(const TStarState&) const = default;
 };
 
-// What the form takes from its surroundings; tests pass a fixed clock and a folder of their own.
+// What the form takes from its surroundings; tests pass fixed clocks and a folder of their own.
 struct FormEnvironment {
   const platform::Clock* Clock;
   std::filesystem::path ProgramFolder;  // the shipped data: skins/, sounds/, star.png, icons
   std::filesystem::path ProgramPath;    // the executable, for the autostart entry
   std::filesystem::path SettingsFile;
   std::filesystem::path UserDataFolder;  // the user's skins/ and sounds/, ahead of the shipped
+  // Counts the star animation's periods and seeds the random generator.
+  const platform::MonotonicClock* Monotonic = &platform::SteadyClock::Instance();
 };
 
 // The ornament: one form that owns its window, menu, tray icon, timers, settings store and
@@ -73,7 +77,11 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void OnDrawWidget();
   std::unique_ptr<platform::Bitmap> ComposeFrame();
   void tmrRefreshTimer();
+  // One step of the star animation, one 25 ms period's worth.
   void tStartsTimer();
+  // Runs the steps of the periods that have passed since the last advance.
+  void AdvanceStars();
+  int Random(int range);
   void DisplayShadow1Click();
 
   // Occasions and the tip
@@ -114,7 +122,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QAction *ChristmasDecember2420071, *Christmas1, *NewYear1, *ChristmasJanuary71;
   QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
   QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
-  QTimer tmrRefresh, tStarts, tFade;
+  QTimer tmrRefresh, tFade;
   QSystemTrayIcon RxTrayIcon1;
   platform::FormStorage FormStorage1{*this, env_.SettingsFile};
   platform::MediaPlayer MediaPlayer1;
@@ -144,7 +152,6 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void CreateMenu();
   void CreateTrayIcon();
   void ConnectStorage();
-  int Random(int range);
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;
@@ -157,4 +164,5 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   bool FVisible = false;
   bool FClosed = false;  // Close has saved (or tried to, and said why not)
   std::mt19937 random_;
+  std::chrono::nanoseconds FStarsAdvancedTo{};  // on the monotonic clock: the steps run up to here
 };

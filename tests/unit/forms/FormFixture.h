@@ -20,6 +20,13 @@ class FixedClock final : public platform::Clock {
   platform::TDateTime now = platform::EncodeDateTime({2026, 12, 15, 12, 0, 0, 0});
 };
 
+// A monotonic clock the test moves by hand.
+class ManualMonotonicClock final : public platform::MonotonicClock {
+ public:
+  std::chrono::nanoseconds Now() const override { return now; }
+  std::chrono::nanoseconds now = std::chrono::hours(1);
+};
+
 // A program folder of the test's own with generated skins and star, the form created in it,
 // and every message box captured instead of shown.
 class FormFixture : public ::testing::Test {
@@ -46,7 +53,7 @@ class FormFixture : public ::testing::Test {
   void CreateForm() {
     form = std::make_unique<TfrmVQCountdownClock>(
         FormEnvironment{&clock, folder_, folder_ / "glimmerpine",
-                        folder_ / "config" / "FREEGlimmerpine.ini", UserFolder()});
+                        folder_ / "config" / "FREEGlimmerpine.ini", UserFolder(), &monotonic});
   }
 
   static void WritePng(const std::filesystem::path& path, int w, int h, QColor colour) {
@@ -63,6 +70,7 @@ class FormFixture : public ::testing::Test {
 
   std::filesystem::path folder_;
   FixedClock clock;
+  ManualMonotonicClock monotonic;
   std::unique_ptr<TfrmVQCountdownClock> form;
   std::vector<std::string> boxes;
 };
