@@ -148,11 +148,28 @@ void TfrmVQCountdownClock::Exit1Click() {
 }
 
 void TfrmVQCountdownClock::Close() {
-  // The close query saves, then FormClose saves again. A failed save is reported but does not
-  // keep the user from quitting: what was saved before stays intact on disk.
+  // A failed save is reported but does not keep the user from quitting: what was saved before
+  // stays intact on disk.
   FClosed = true;
-  platform::RunHandler([this] { FormStorage1.SaveSettings(); });
-  platform::RunHandler([this] { FormClose(); });
+  SaveAsOnClose(platform::RunHandler);
+  Window.hide();
+  QApplication::quit();
+}
+
+void TfrmVQCountdownClock::SaveAsOnClose(platform::HandlerRunner run) {
+  // The close query saves, then FormClose saves again.
+  run([this] { FormStorage1.SaveSettings(); });
+  run([this] { FormClose(); });
+}
+
+void TfrmVQCountdownClock::SaveForSessionEnd() {
+  SaveAsOnClose(platform::RunHandlerWithoutScreen);
+}
+
+void TfrmVQCountdownClock::EndSession() {
+  if (FClosed) return;  // a second signal while quitting
+  FClosed = true;
+  SaveForSessionEnd();
   Window.hide();
   QApplication::quit();
 }

@@ -58,6 +58,10 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void SetVisible(bool visible);
   bool Visible() const { return FVisible; }
   void Close();
+  // The session ends (a signal, the session manager): saved as Close saves, with any failure
+  // reported on standard error, since there may be no screen left. EndSession then quits.
+  void SaveForSessionEnd();
+  void EndSession();
 
   // Window and lifecycle
   void FormCreate();
@@ -152,6 +156,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void CreateMenu();
   void CreateTrayIcon();
   void ConnectStorage();
+  void SaveAsOnClose(platform::HandlerRunner run);
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;

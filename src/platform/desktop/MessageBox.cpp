@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <exception>
+#include <iostream>
 
 namespace platform {
 namespace {
@@ -40,6 +41,15 @@ void RunHandler(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& e) {
     ShowErrorBox(QString::fromUtf8(e.what()));
+  }
+}
+
+void RunHandlerWithoutScreen(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    std::cerr << "glimmerpine: " << ErrorBoxText(QString::fromUtf8(e.what())).toStdString()
+              << std::endl;
   }
 }
 

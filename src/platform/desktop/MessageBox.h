@@ -20,4 +20,9 @@ void RedirectMessageBoxes(MessageBoxSink sink);
 // and the program goes on.
 void RunHandler(const std::function<void()>& handler);
 
+// The same for a moment when there may be no screen left to show a box on (the session is
+// ending): the error goes to standard error.
+void RunHandlerWithoutScreen(const std::function<void()>& handler);
+using HandlerRunner = void (*)(const std::function<void()>&);
+
 }  // namespace platform

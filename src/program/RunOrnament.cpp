@@ -1,0 +1,48 @@
+#include "program/RunOrnament.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <iostream>
+
+#include "forms/uFrmVQCountdownClock.h"
+#include "platform/clock/DateTime.h"
+#include "platform/desktop/Shell.h"
+#include "platform/session/TerminationSignals.h"
+#include "platform/storage/ConfigFiles.h"
+#include "platform/storage/DataFolders.h"
+
+namespace program {
+
+int RunOrnament(int& argc, char** argv) {
+  // A Wayland client cannot place itself at a screen point: run through XWayland unless the
+  // user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Glimmerpine"));
+  // Hiding to the tray or closing a message box must not end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const platform::SystemClock clock;
+  const std::filesystem::path program = platform::ProgramPath();
+  TfrmVQCountdownClock frmVQCountdownClock({&clock, platform::ShippedDataFolder(program), program,
+                                            platform::SettingsFilePath(),
+                                            platform::UserDataFolder()});
+
+  const platform::TerminationSignals endSignals(
+      [&frmVQCountdownClock](int) { frmVQCountdownClock.EndSession(); });
+  // Logging out: the session manager may end the program without another word, so everything
+  // is saved now. The autostart entry ("Load at Startup") is what brings the ornament back.
+  const auto saveForSessionEnd = [&frmVQCountdownClock](QSessionManager& manager) {
+    manager.setRestartHint(QSessionManager::RestartNever);
+    frmVQCountdownClock.SaveForSessionEnd();
+  };
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, saveForSessionEnd);
+  QObject::connect(&application, &QGuiApplication::saveStateRequest, saveForSessionEnd);
+
+  frmVQCountdownClock.SetVisible(true);
+  return QApplication::exec();
+}
+
+}  // namespace program
