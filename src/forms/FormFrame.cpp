@@ -1,5 +1,6 @@
 // The frame: skin on top, countdown text with its shadow beneath, twinkling stars.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "countdown/Countdown.h"
@@ -7,6 +8,7 @@
 #include "imaging/AlphaBitmap.h"
 #include "imaging/PngConversion.h"
 #include "platform/graphics/AlphaBlend.h"
+#include "platform/graphics/ScaledBitmap.h"
 #include "platform/graphics/Text.h"
 #include "platform/storage/DataFolders.h"
 
@@ -23,6 +25,15 @@ constexpr std::int64_t kStarCycleSteps = 52;
 constexpr int kMinCentre = 5;
 constexpr platform::TColor kSkinFill = platform::clGray;
 
+// A length in logical pixels as device pixels.
+int DeviceLength(int logical, double ratio) {
+  return static_cast<int>(std::lround(logical * ratio));
+}
+// The device pixel under the middle of a logical one.
+int DevicePixel(int logical, double ratio) {
+  return static_cast<int>(std::floor((logical + 0.5) * ratio));
+}
+
 }  // namespace
 
 void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
@@ -34,53 +45,90 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   }
+  LoadSkinFile(path);
+  FSkinName = skinName;
+}
+
+void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   // Loaded aside first: a skin that cannot be read leaves the current one in place.
   auto png = std::make_unique<platform::PngImage>();
   png->LoadFromFile(path);
   auto bitmap = std::make_unique<platform::Bitmap>();
   AlphaBitmap::PngToPremultipliedBitmap(*png, *bitmap, kSkinFill);
-  FSkinName = skinName;
+  auto twice = AlphaBitmap::LoadDoubleSizeBeside(path, kSkinFill);
+  FSkinName = path.stem().string();
   FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
+  FSkinBitmap2x = std::move(twice);
+  deviceSkin_ = {};
 }
 
-std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame() {
+// At ratio 1 the 1x picture. Above 1 the 2x drawing where there is one, scaled down smoothly for
+// ratios between 1 and 2 (it keeps more of the drawing's detail than the 1x picture scaled up),
+// otherwise the 1x picture scaled up smoothly. Its size is always the 1x size times the ratio.
+const platform::Bitmap* TfrmVQCountdownClock::AtRatio(const platform::Bitmap* base,
+                                                      const platform::Bitmap* twice, double ratio,
+                                                      DevicePicture& kept) {
+  if (!base || ratio == 1) return base;
+  if (kept.Bitmap && kept.Ratio == ratio) return kept.Bitmap.get();
+  const int width = DeviceLength(base->Width(), ratio);
+  const int height = DeviceLength(base->Height(), ratio);
+  const platform::Bitmap& source = twice && ratio > 1 ? *twice : *base;
+  if (source.Width() == width && source.Height() == height) {
+    kept.Bitmap = std::make_unique<platform::Bitmap>(source);
+  } else {
+    kept.Bitmap = std::make_unique<platform::Bitmap>(platform::ScaledSmooth(source, width, height));
+  }
+  kept.Ratio = ratio;
+  return kept.Bitmap.get();
+}
+
+std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double ratio) {
   const auto text = AlphaBitmap::RenderTextBitmap(FCountdownText, Font, DisplayShadow1->isChecked(),
-                                                  platform::clBlack);
-  const int skinWidth = FSkinBitmap ? FSkinBitmap->Width() : 0;
-  const int skinHeight = FSkinBitmap ? FSkinBitmap->Height() : 0;
+                                                  platform::clBlack, ratio);
+  const platform::Bitmap* skin =
+      AtRatio(FSkinBitmap.get(), FSkinBitmap2x.get(), ratio, deviceSkin_);
+  const platform::Bitmap* sprite =
+      AtRatio(FStarBitmap.get(), FStarBitmap2x.get(), ratio, deviceStar_);
+  const int skinWidth = skin ? skin->Width() : 0;
+  const int skinHeight = skin ? skin->Height() : 0;
   const int textWidthEstimate =
-      platform::MeasureText(Font, "0").Width * (static_cast<int>(FCountdownText.size()) - 2);
+      platform::MeasureText(Font, "0", ratio).Width * (static_cast<int>(FCountdownText.size()) - 2);
   const int width = std::max(textWidthEstimate, skinWidth);
   auto frame = std::make_unique<platform::Bitmap>(width, skinHeight + text->Height());
-  const int centre = std::max(kMinCentre, width / 2);
+  const int centre = std::max(DeviceLength(kMinCentre, ratio), width / 2);
 
-  if (FSkinBitmap) platform::AlphaBlend(*frame, centre - skinWidth / 2, 0, *FSkinBitmap, 255);
+  if (skin) platform::AlphaBlend(*frame, centre - skinWidth / 2, 0, *skin, 255);
   if (ShowDays1->isChecked()) {
     platform::AlphaBlend(*frame, centre - textWidthEstimate / 2, skinHeight, *text, 255);
   }
-  if (ShowRandomStars1->isChecked() && FStarBitmap) {
+  if (ShowRandomStars1->isChecked() && sprite) {
     for (const TStarState& star : FStars) {
+      // Star points are logical pixels of the frame.
+      const int x = DevicePixel(star.X, ratio);
+      const int y = DevicePixel(star.Y, ratio);
       // A star placed on a larger skin than the current one may lie outside the frame.
-      if (star.X < 0 || star.Y < 0 || star.X >= frame->Width() || star.Y >= frame->Height()) {
-        continue;
-      }
-      if (!AlphaBitmap::IsOpaqueAt(*frame, star.X, star.Y)) continue;
-      platform::AlphaBlend(*frame, star.X - FStarBitmap->Width() / 2,
-                           star.Y - FStarBitmap->Height() / 2, *FStarBitmap,
+      if (star.X < 0 || star.Y < 0 || x >= frame->Width() || y >= frame->Height()) continue;
+      if (!AlphaBitmap::IsOpaqueAt(*frame, x, y)) continue;
+      platform::AlphaBlend(*frame, x - sprite->Width() / 2, y - sprite->Height() / 2, *sprite,
                            static_cast<std::uint8_t>(star.Alpha));
     }
   }
   return frame;
 }
 
+std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeCountdownFrame(double ratio) {
+  FCountdownText = countdown::CountdownText(FDueDate, env_.Clock->Now());
+  return ComposeFrame(ratio);
+}
+
 void TfrmVQCountdownClock::OnDrawWidget() {
   if (!Visible()) return;
   AdvanceStars();
-  FCountdownText = countdown::CountdownText(FDueDate, env_.Clock->Now());
-  const auto frame = ComposeFrame();
+  const double ratio = Window.devicePixelRatioF();
+  const auto frame = ComposeCountdownFrame(ratio);
   if (frame->Width() == 0 || frame->Height() == 0) return;
-  Window.UpdateLayered(*frame, QPoint(Left, Top));
+  Window.UpdateLayered(*frame, QPoint(Left, Top), ratio);
 }
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {

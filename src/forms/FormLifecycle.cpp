@@ -79,6 +79,8 @@ void TfrmVQCountdownClock::FormCreate() {
   platform::PngImage star;
   star.LoadFromFile(env_.ProgramFolder / "star.png");
   AlphaBitmap::PngToPremultipliedBitmap(star, *FStarBitmap, platform::clBlack);
+  FStarBitmap2x =
+      AlphaBitmap::LoadDoubleSizeBeside(env_.ProgramFolder / "star.png", platform::clBlack);
 
   FStars = {};
   // Randomize: seeded once, from the clock.
@@ -128,7 +130,9 @@ void TfrmVQCountdownClock::FormClose() {
 void TfrmVQCountdownClock::FormDestroy() {
   FSkinPng.reset();
   FSkinBitmap.reset();
+  FSkinBitmap2x.reset();
   FStarBitmap.reset();
+  FStarBitmap2x.reset();
 }
 
 void TfrmVQCountdownClock::RxTrayIcon1Click() {

@@ -78,14 +78,21 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
 
   // Frame, skin and stars
   void LoadSkin(const std::string& name);
+  // The skin from a PNG file, named after the file; NAME@2x.png beside it is its HiDPI drawing.
+  void LoadSkinFile(const std::filesystem::path& path);
   void OnDrawWidget();
-  std::unique_ptr<platform::Bitmap> ComposeFrame();
+  // The frame in device pixels for a screen with `ratio` of them to a logical pixel.
+  std::unique_ptr<platform::Bitmap> ComposeFrame(double ratio = 1);
+  // The countdown text of this moment, then its frame.
+  std::unique_ptr<platform::Bitmap> ComposeCountdownFrame(double ratio);
   void tmrRefreshTimer();
   // One step of the star animation, one 25 ms period's worth.
   void tStartsTimer();
   // Runs the steps of the periods that have passed since the last advance.
   void AdvanceStars();
   int Random(int range);
+  // Seeds the stars' random generator (creation seeds it from the clock).
+  void SeedStars(std::uint32_t seed) { random_.seed(seed); }
   void DisplayShadow1Click();
 
   // Occasions and the tip
@@ -147,6 +154,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::int32_t FLastMinute = 0;
   std::unique_ptr<platform::PngImage> FSkinPng;
   std::unique_ptr<platform::Bitmap> FSkinBitmap;
+  // The artist's drawings for HiDPI screens beside skin and star (NAME@2x.png); null without.
+  std::unique_ptr<platform::Bitmap> FSkinBitmap2x;
+  std::unique_ptr<platform::Bitmap> FStarBitmap2x;
   std::array<TStarState, 8> FStars{};
   std::unique_ptr<platform::CountdownTip> GTooltipWnd;
   std::string GTooltipText;
@@ -157,6 +167,15 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void CreateTrayIcon();
   void ConnectStorage();
   void SaveAsOnClose(platform::HandlerRunner run);
+
+  // A picture at one device pixel ratio, kept while the ratio and the picture stay.
+  struct DevicePicture {
+    double Ratio = 0;
+    std::unique_ptr<platform::Bitmap> Bitmap;
+  };
+  const platform::Bitmap* AtRatio(const platform::Bitmap* base, const platform::Bitmap* twice,
+                                  double ratio, DevicePicture& kept);
+  DevicePicture deviceSkin_, deviceStar_;
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;

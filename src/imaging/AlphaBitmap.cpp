@@ -1,5 +1,6 @@
 #include "imaging/AlphaBitmap.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,8 @@ constexpr std::uint8_t kShadowOpacity = 175;
 constexpr std::uint8_t kTextOpacity = 255;
 constexpr unsigned kContrastThreshold = 1024;
 constexpr std::uint8_t kOpaqueAbove = 155;
+// The arguments GShadowKernel is built with.
+constexpr double kShadowSigma = 1, kShadowMaxValue = 255, kShadowGranularity = 1;
 
 void RequireSameSize(const platform::Bitmap& a, const platform::Bitmap& b, const char* what) {
   if (a.Width() != b.Width() || a.Height() != b.Height())
@@ -28,12 +31,25 @@ void RequireSameSize(const platform::Bitmap& a, const platform::Bitmap& b, const
 // The text's coverage in colour `ink` at (at, at): drawn over white on `white` and over black on
 // `black`, the difference giving black's alpha.
 void DrawMask(platform::Bitmap& white, platform::Bitmap& black, std::string_view text,
-              const platform::Font& font, int at, platform::TColor ink) {
+              const platform::Font& font, double scale, int at, platform::TColor ink) {
   white.Fill(platform::clWhite);
-  platform::DrawText(white, font, at, at, text, ink);
+  platform::DrawText(white, font, at, at, text, ink, scale);
   black.Fill(platform::clBlack);
-  platform::DrawText(black, font, at, at, text, ink);
+  platform::DrawText(black, font, at, at, text, ink, scale);
   MaskFromDifference(black, white);
+}
+
+// The shadow's blur. On a screen with more device pixels to a logical one the Gaussian widens
+// with the scale, so that the shadow is as soft as on a 1x screen.
+void BlurShadow(platform::Bitmap& sheet, double scale) {
+  if (scale == 1) return GBlur3::BlurBitmap(sheet);
+  thread_local double kernelScale = 0;
+  thread_local GBlur3::TBlurKernel kernel;
+  if (kernelScale != scale) {
+    GBlur3::BuildBlurKernel(kernel, kShadowSigma * scale, kShadowMaxValue, kShadowGranularity);
+    kernelScale = scale;
+  }
+  GBlur3::BlurBitmapReference(sheet, kernel);
 }
 
 }  // namespace
@@ -132,10 +148,11 @@ platform::TColor ContrastColor(platform::TColor colour) {
 
 std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
                                                    const platform::Font& font, bool shadow,
-                                                   platform::TColor shadowColour) {
-  const platform::TextExtent extent = platform::MeasureText(font, text);
-  const int width = extent.Width + ShadowOffset;
-  const int height = extent.Height + ShadowOffset;
+                                                   platform::TColor shadowColour, double scale) {
+  const platform::TextExtent extent = platform::MeasureText(font, text, scale);
+  const int offset = static_cast<int>(std::lround(ShadowOffset * scale));
+  const int width = extent.Width + offset;
+  const int height = extent.Height + offset;
   // The white sheet takes the drawings on white and then the colour layer; the black sheet
   // takes the drawings on black and carries the mask.
   platform::Bitmap white(width, height);
@@ -143,14 +160,14 @@ std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
   auto result = std::make_unique<platform::Bitmap>(width, height);
 
   if (shadow) {
-    DrawMask(white, black, text, font, ShadowOffset, kShadowTextColour);
+    DrawMask(white, black, text, font, scale, offset, kShadowTextColour);
     white.Fill(shadowColour);
     ApplyMaskAlpha(white, black);
-    GBlur3::BlurBitmap(white);
+    BlurShadow(white, scale);
     platform::AlphaBlend(*result, 0, 0, white, kShadowOpacity);
   }
 
-  DrawMask(white, black, text, font, 0, ContrastColor(font.Color));
+  DrawMask(white, black, text, font, scale, 0, ContrastColor(font.Color));
   white.Fill(font.Color);
   ApplyMaskAlpha(white, black);
   platform::AlphaBlend(*result, 0, 0, white, kTextOpacity);

@@ -31,8 +31,10 @@ platform::TColor ContrastColor(platform::TColor colour);
 // The text in the font's colour with its cell at (0, 0), premultiplied, optionally over a soft
 // shadow in shadowColour moved ShadowOffset right and down at 175/255 opacity. The picture is the
 // measured text size plus ShadowOffset each way, with or without the shadow.
+// At a scale other than 1 the picture is for a screen with that many device pixels to a logical
+// one: the font, the offset and the shadow's softness grow with the scale.
 std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
                                                    const platform::Font& font, bool shadow,
-                                                   platform::TColor shadowColour);
+                                                   platform::TColor shadowColour, double scale = 1);
 
 }  // namespace AlphaBitmap

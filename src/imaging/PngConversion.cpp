@@ -15,4 +15,16 @@ void PngToPremultipliedBitmap(const platform::PngImage& png, platform::Bitmap& b
     ApplyPngOpacity(bitmap, png);  // without this an RGB or palette picture would be invisible
 }
 
+std::unique_ptr<platform::Bitmap> LoadDoubleSizeBeside(const std::filesystem::path& picture,
+                                                       platform::TColor fill) {
+  std::filesystem::path path = picture;
+  path.replace_filename(picture.stem().string() + "@2x" + picture.extension().string());
+  if (!std::filesystem::exists(path)) return nullptr;
+  platform::PngImage png;
+  png.LoadFromFile(path);
+  auto bitmap = std::make_unique<platform::Bitmap>();
+  PngToPremultipliedBitmap(png, *bitmap, fill);
+  return bitmap;
+}
+
 }  // namespace AlphaBitmap

@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+#include <memory>
+
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/PngImage.h"
@@ -11,5 +14,10 @@ namespace AlphaBitmap {
 // other is opaque except where its tRNS chunk makes pixels transparent.
 void PngToPremultipliedBitmap(const platform::PngImage& png, platform::Bitmap& bitmap,
                               platform::TColor fill);
+
+// The drawing for HiDPI screens beside a picture file (NAME@2x.png beside NAME.png), converted
+// as above; null when there is none. Throws when it is there but cannot be read.
+std::unique_ptr<platform::Bitmap> LoadDoubleSizeBeside(const std::filesystem::path& picture,
+                                                       platform::TColor fill);
 
 }  // namespace AlphaBitmap

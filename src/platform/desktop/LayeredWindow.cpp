@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -113,6 +114,22 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
+// Device pixels to logical ones and back, each rectangle grown to whole pixels.
+QRect ToLogical(const QRect& r, double ratio) {
+  const int left = static_cast<int>(std::floor(r.left() / ratio));
+  const int top = static_cast<int>(std::floor(r.top() / ratio));
+  return QRect(QPoint(left, top),
+               QPoint(static_cast<int>(std::ceil((r.right() + 1) / ratio)) - 1,
+                      static_cast<int>(std::ceil((r.bottom() + 1) / ratio)) - 1));
+}
+QRect ToDevice(const QRect& r, double ratio) {
+  const int left = static_cast<int>(std::floor(r.left() * ratio));
+  const int top = static_cast<int>(std::floor(r.top() * ratio));
+  return QRect(QPoint(left, top),
+               QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio)) - 1,
+                      static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
+}
+
 void SetShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_kind_t kind,
               const std::vector<QRect>& rects) {
   std::vector<xcb_rectangle_t> xr;
@@ -211,25 +228,35 @@ void LayeredWindow::AskForCompositor() {
   ownerQueryPending_ = true;
 }
 
-void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft) {
+void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio) {
   const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
                     QImage::Format_ARGB32_Premultiplied);
   FrameChange change;
-  if (frame_.size() == next.size()) {
+  if (frame_.size() == next.size() && frame_.devicePixelRatio() == ratio) {
     change = CopyChanges(frame_, next);
   } else {
     frame_ = next.copy();
+    frame_.setDevicePixelRatio(ratio);
     change.region = QRegion(frame_.rect());
     change.coverageRows.resize(static_cast<std::size_t>(frame_.height()));
     std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
     coverRuns_.resize(static_cast<std::size_t>(frame_.height()));
-    setFixedSize(frame_.size());
+    // Whole logical pixels; the rest of the last ones stays transparent.
+    setFixedSize(ToLogical(frame_.rect(), ratio).size());
   }
   for (int y : change.coverageRows) CoveredRuns(frame_, y, coverRuns_[static_cast<std::size_t>(y)]);
   if (pos() != topLeft) move(topLeft);
   if (change.region.isEmpty() && shapeApplied_) return;
   ApplyShape(!change.coverageRows.empty(), false);
-  update(change.region);
+  if (ratio == std::floor(ratio)) {
+    QRegion logical;
+    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
+    update(logical);
+  } else {
+    // At fractional ratios a logical rectangle's edges fall inside device pixels, and Qt rounds
+    // them its own way when it shows the repaint: only a whole repaint is sure to be exact.
+    update();
+  }
 }
 
 void LayeredWindow::ApplyShape(bool coverageChanged, bool fresh) {
@@ -284,7 +311,17 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::transparent);
     return;
   }
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), frame_, r);
+  // Painted in device pixels, each frame pixel onto one pixel of the window.
+  const double ratio = frame_.devicePixelRatio();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  for (const QRect& r : event->region()) {
+    const QRect device = ToDevice(r, ratio);
+    const QRect inside = device & frame_.rect();
+    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), frame_, QRectF(inside));
+    // Past the frame's last device pixel, up to the window's last logical one.
+    for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
+      painter.fillRect(rest, Qt::transparent);
+  }
   // Flushed to the server together with the picture.
   AskForCompositor();
 }

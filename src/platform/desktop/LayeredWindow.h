@@ -25,10 +25,13 @@ class LayeredWindow : public QWidget {
   explicit LayeredWindow(const QString& title);
   ~LayeredWindow() override;
 
-  // Hands the window its new content; only what changed since the last frame is repainted.
-  void UpdateLayered(const Bitmap& frame, QPoint topLeft);
+  // Hands the window its new content; only what changed since the last frame is repainted. The
+  // frame is in device pixels, `ratio` of them to a logical pixel; the window takes the frame's
+  // logical size and shows each frame pixel on one screen pixel.
+  void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1);
+  // The frame shown, in device pixels, with its device pixel ratio.
   const QImage& Frame() const { return frame_; }
-  // The pixels that take mouse input (and, without a compositor, bound the window).
+  // The device pixels that take mouse input (and, without a compositor, bound the window).
   const std::vector<QRect>& ShapeRects() const { return shapeRects_; }
 
   // The window manager's "above" state, switched without recreating the window.

@@ -44,15 +44,17 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-QFont ToQFont(const Font& font) {
+QFont ToQFont(const Font& font, double scale) {
   // A new QFont finds its font engine again each time; the text is measured and drawn several
   // times a frame in the same font, so the last one is kept, engine and all. Never freed: a
   // QFont must not outlive the application's font system at exit.
   thread_local Font lastFont;
+  thread_local double lastScale = 1;
   thread_local QFont* lastResult = nullptr;
-  if (lastResult && font == lastFont) return *lastResult;
+  if (lastResult && font == lastFont && scale == lastScale) return *lastResult;
   QFont result(ResolveFamily(font.Name));
   if (font.Size > 0) result.setPointSize(font.Size);
+  if (scale != 1) result.setPointSizeF(result.pointSizeF() * scale);
   result.setBold((font.Style & fsBold) != 0);
   result.setItalic((font.Style & fsItalic) != 0);
   result.setUnderline((font.Style & fsUnderline) != 0);
@@ -64,36 +66,38 @@ QFont ToQFont(const Font& font) {
   if (!lastResult) lastResult = new QFont;
   *lastResult = result;
   lastFont = font;
+  lastScale = scale;
   return result;
 }
 
-TextExtent MeasureText(const Font& font, std::string_view text) {
+TextExtent MeasureText(const Font& font, std::string_view text, double scale) {
   // Shaping the string is most of the cost, and each frame measures the same few strings.
   struct Measured {
     bool filled = false;
     Font font;
+    double scale = 1;
     std::string text;
     TextExtent extent{};
   };
   thread_local std::array<Measured, 4> recent;
   thread_local std::size_t next = 0;
   for (const Measured& m : recent) {
-    if (m.filled && m.text == text && m.font == font) return m.extent;
+    if (m.filled && m.text == text && m.font == font && m.scale == scale) return m.extent;
   }
-  const QFontMetrics metrics(ToQFont(font));
+  const QFontMetrics metrics(ToQFont(font, scale));
   const TextExtent extent{metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
-  recent[next] = {true, font, std::string(text), extent};
+  recent[next] = {true, font, scale, std::string(text), extent};
   next = (next + 1) % recent.size();
   return extent;
 }
 
-void DrawText(Bitmap& bitmap, const Font& font, int x, int y, std::string_view text,
-              TColor colour) {
+void DrawText(Bitmap& bitmap, const Font& font, int x, int y, std::string_view text, TColor colour,
+              double scale) {
   if (bitmap.Width() == 0 || bitmap.Height() == 0 || text.empty()) return;
   QImage image(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
                QImage::Format_RGB32);
   QPainter painter(&image);
-  painter.setFont(ToQFont(font));
+  painter.setFont(ToQFont(font, scale));
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setPen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
   painter.drawText(x, y + painter.fontMetrics().ascent(), FromUtf8(text));

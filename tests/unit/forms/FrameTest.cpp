@@ -1,4 +1,6 @@
 #include <QImage>
+#include <cmath>
+#include <cstring>
 
 #include "FormFixture.h"
 #include "imaging/AlphaBitmap.h"
@@ -70,6 +72,68 @@ TEST_F(FrameTest, StarsShowOnlyOnPixelsWithAlphaAbove155) {
   };
   EXPECT_TRUE(same(left + 50, 50));
   EXPECT_FALSE(same(left + 150, 50));
+}
+
+std::uint32_t PixelAt(const platform::Bitmap& b, int x, int y) {
+  std::uint32_t argb;
+  std::memcpy(&argb, b.ScanLine(y) + 4 * x, 4);
+  return argb;
+}
+
+// On a HiDPI screen the frame is in device pixels: the skin's 2x drawing where there is one
+// (scaled down for ratios below 2), otherwise the 1x skin scaled up; the text at the same scale.
+TEST_F(FrameTest, DeviceFrameTakesTheSkinsDoubleSizeDrawingOrScalesThe1xOne) {
+  const std::uint32_t red = 0xFFC81E1Eu;    // nice4.png of the fixture
+  const std::uint32_t green = 0xFF1EC81Eu;  // nice4@2x.png when written
+  struct Case {
+    double ratio;
+    bool twice;
+    std::uint32_t shows;
+  };
+  for (const Case c : {Case{1, true, red}, Case{2, true, green}, Case{1.5, true, green},
+                       Case{1.25, true, green}, Case{2, false, red}, Case{1.5, false, red}}) {
+    std::filesystem::remove(folder_ / "skins" / "nice4@2x.png");
+    if (c.twice) WriteSkin("nice4@2x", 400, 600, QColor(30, 200, 30, 255));
+    CreateForm();
+    form->FCountdownText = "45 days, 12:34:56";
+    const auto frame = form->ComposeFrame(c.ratio);
+    const auto text =
+        AlphaBitmap::RenderTextBitmap(form->FCountdownText, form->Font, true, 0, c.ratio);
+    const int skinWidth = static_cast<int>(std::lround(200 * c.ratio));
+    const int skinHeight = static_cast<int>(std::lround(300 * c.ratio));
+    const int estimate = platform::MeasureText(form->Font, "0", c.ratio).Width * 15;
+    const int width = std::max(estimate, skinWidth);
+    SCOPED_TRACE(testing::Message()
+                 << "ratio " << c.ratio << (c.twice ? " with" : " without") << " a 2x drawing");
+    ASSERT_EQ(frame->Width(), width);
+    ASSERT_EQ(frame->Height(), skinHeight + text->Height());
+    const int skinLeft = width / 2 - skinWidth / 2;
+    EXPECT_EQ(PixelAt(*frame, skinLeft, 0), c.shows);
+    EXPECT_EQ(PixelAt(*frame, skinLeft + skinWidth - 1, skinHeight - 1), c.shows);
+    if (skinLeft > 0) {
+      EXPECT_EQ(PixelAt(*frame, skinLeft - 1, 10), 0u);
+    }
+    EXPECT_EQ(PixelAt(*frame, 0, skinHeight) >> 24, 0u);  // the text strip begins
+  }
+}
+
+// Star points are logical: on a 2x screen a star lands on the device pixel under its point.
+TEST_F(FrameTest, StarsLandOnTheDevicePixelUnderTheirLogicalPoint) {
+  CreateForm();
+  form->FCountdownText = "1 days, 00:00:00";
+  const int left = std::max(5, form->ComposeFrame()->Width() / 2) - 100;
+  form->FStars = {};
+  form->FStars[0] = {left + 150, 120, 255, 1};
+  form->ShowRandomStars1->setChecked(false);
+  const auto plain = form->ComposeFrame(2);
+  form->ShowRandomStars1->setChecked(true);
+  const auto starred = form->ComposeFrame(2);
+  EXPECT_NE(PixelAt(*starred, 2 * (left + 150) + 1, 241),
+            PixelAt(*plain, 2 * (left + 150) + 1, 241));
+  // The 5-pixel sprite is 10 device pixels wide: nothing 6 device pixels away changes.
+  EXPECT_EQ(PixelAt(*starred, 2 * (left + 150) + 7, 241),
+            PixelAt(*plain, 2 * (left + 150) + 7, 241));
+  EXPECT_EQ(PixelAt(*starred, left + 150, 120), PixelAt(*plain, left + 150, 120));
 }
 
 TEST_F(FrameTest, StarAnimationBrightensTurnsAndFades) {

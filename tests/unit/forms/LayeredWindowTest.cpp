@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -83,6 +84,39 @@ TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
   EXPECT_EQ(window.size(), QSize(90, 30));
   EXPECT_EQ(Shown(window), AsShown(larger));
   EXPECT_TRUE(window.ShapeRects().empty());  // a colour fill leaves alpha 0
+}
+
+// On a HiDPI screen (this test runs under QT_SCALE_FACTOR, see tests/CMakeLists.txt) the frame is
+// in device pixels: the window takes its logical size, rounded up to whole pixels, shows each
+// frame pixel on one screen pixel, and takes input on exactly the covered device pixels.
+TEST(LayeredWindow, DeviceFrameShowsPixelForPixelWithItsShapeInDevicePixels) {
+  platform::LayeredWindow window(QStringLiteral("test"));
+  window.winId();
+  const double ratio = window.devicePixelRatioF();
+  if (ratio == 1) GTEST_SKIP() << "needs a HiDPI screen (QT_SCALE_FACTOR)";
+  Bitmap frame(71, 45);
+  std::mt19937 random(9);
+  for (int y = 0; y < 45; ++y)
+    for (int x = 0; x < 71; ++x) {
+      const std::uint32_t alpha = (x + y) % 7 == 0 ? 0 : 0xFF000000u;
+      SetPixel(frame, x, y, alpha ? alpha | (random() & 0xFFFFFFu) : 0);
+    }
+  window.UpdateLayered(frame, QPoint(10, 20), ratio);
+  window.show();
+  EXPECT_EQ(window.size(), QSize(static_cast<int>(std::ceil(71 / ratio)),
+                                 static_cast<int>(std::ceil(45 / ratio))));
+  // The window painted as it paints itself, in device pixels.
+  const auto painted = [&window] {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 71, 45);
+  };
+  EXPECT_EQ(painted(), AsShown(frame));
+  ExpectShapeIsCoverage(window, frame, -1);
+
+  SetPixel(frame, 70, 44, 0xFF00FF00u);
+  SetPixel(frame, 35, 21, 0);
+  window.UpdateLayered(frame, QPoint(10, 20), ratio);
+  EXPECT_EQ(painted(), AsShown(frame));
+  ExpectShapeIsCoverage(window, frame, 0);
 }
 
 }  // namespace

@@ -67,22 +67,25 @@ TEST(MeasureText, AdvanceWidthAndCellHeightOfUtf8Text) {
             platform::MeasureText(font, "\xC3\xA9\xC3\xA9").Width);
 }
 
-// Measurements are remembered: asking again, in turn with other fonts and texts, must still
-// answer for the font and text asked about.
-TEST(MeasureText, InterleavedFontsAndTextsEachGetTheirOwnExtent) {
+// Measurements are remembered: asking again, in turn with other fonts, texts and scales, must
+// still answer for the font, text and scale asked about.
+TEST(MeasureText, InterleavedFontsTextsAndScalesEachGetTheirOwnExtent) {
   platform::Font bold = Sans(12);
   bold.Style = platform::fsBold;
   const platform::Font fonts[] = {Sans(12), Sans(30), bold};
   const char* texts[] = {"0", "12:34"};
   for (int round = 0; round < 2; ++round)
     for (const char* text : texts)
-      for (const platform::Font& font : fonts) {
-        const QFontMetrics metrics(platform::ToQFont(font));
-        const platform::TextExtent extent = platform::MeasureText(font, text);
-        EXPECT_EQ(extent.Width, metrics.horizontalAdvance(QString::fromUtf8(text)))
-            << text << " at " << font.Size << " style " << font.Style;
-        EXPECT_EQ(extent.Height, metrics.height());
-      }
+      for (const double scale : {1.0, 1.5})
+        for (const platform::Font& font : fonts) {
+          const QFontMetrics metrics(platform::ToQFont(font, scale));
+          const platform::TextExtent extent = platform::MeasureText(font, text, scale);
+          EXPECT_EQ(extent.Width, metrics.horizontalAdvance(QString::fromUtf8(text)))
+              << text << " at " << font.Size << " style " << font.Style << " scale " << scale;
+          EXPECT_EQ(extent.Height, metrics.height());
+        }
+  // A scaled font is the font at device pixels: half again as large at 1.5.
+  EXPECT_EQ(platform::ToQFont(Sans(12), 1.5).pointSizeF(), 18);
 }
 
 class DrawText : public testing::Test {
