@@ -36,33 +36,35 @@ check_rgba() {
   fi
 }
 
-render() {  # svg png [size]
-  local svg="$1" png="$2" size="${3:-}"
+render() {  # svg png [rsvg-convert options]
+  local svg="$1" png="$2"
+  shift 2
   mkdir -p "$(dirname "$png")"
-  if [ -n "$size" ]; then
-    rsvg-convert --width "$size" --height "$size" --format png --output "$png" "$svg"
-  else
-    rsvg-convert --format png --output "$png" "$svg"
-  fi
+  rsvg-convert "$@" --format png --output "$png" "$svg"
   check_rgba "$png"
   echo "  ${png#"$root"/} ($(wc -c <"$png") bytes)"
 }
+square() { echo --width "$1" --height "$1"; }
 
+# Each picture also at twice its size for HiDPI screens, as NAME@2x.png beside NAME.png.
 echo "Skins:"
 for svg in "$src"/skins/*.svg; do
   name="$(basename "$svg" .svg)"
   render "$svg" "$out/skins/$name.png"
+  render "$svg" "$out/skins/$name@2x.png" --zoom 2
 done
 
 echo "Star sprite:"
 render "$src/star.svg" "$out/star.png"
+render "$src/star.svg" "$out/star@2x.png" --zoom 2
 
 echo "Icons:"
-render "$src/icon.svg" "$out/glimmerpine.png" 64
+render "$src/icon.svg" "$out/glimmerpine.png" $(square 64)
+render "$src/icon.svg" "$out/glimmerpine@2x.png" $(square 128)
 for size in 32 48 128 256; do
-  render "$src/icon.svg" "$out/icons/glimmerpine-$size.png" "$size"
+  render "$src/icon.svg" "$out/icons/glimmerpine-$size.png" $(square "$size")
 done
 # below 32 pixels the simpler drawing stays crisp
 for size in 16 22 24; do
-  render "$src/icon-small.svg" "$out/icons/glimmerpine-$size.png" "$size"
+  render "$src/icon-small.svg" "$out/icons/glimmerpine-$size.png" $(square "$size")
 done

@@ -179,6 +179,7 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
 void TfrmVQCountdownClock::PopupMenu1Popup() {
   Skins1->clear();
   for (const std::string& name : BaseNamesIn(DataFolders(), "skins", ".png")) {
+    if (name.ends_with("@2x")) continue;  // a skin's drawing for HiDPI screens
     AddSkinItem(name);
   }
   Skins1->addSeparator();

@@ -43,6 +43,7 @@ TEST_F(MenuTest, TreeInDisplayOrderWithItsMarks) {
 TEST_F(MenuTest, PopupListsFilesSortedWithoutCaseSkippingHiddenFilesAndFolders) {
   WriteSkin("Zeta", 10, 10, QColor(1, 2, 3, 255));
   WriteSkin("x.backup", 10, 10, QColor(1, 2, 3, 255));
+  WriteSkin("Zeta@2x", 20, 20, QColor(1, 2, 3, 255));  // Zeta's HiDPI drawing, no skin of its own
   WriteSkin(".hidden", 10, 10, QColor(1, 2, 3, 255));
   std::filesystem::create_directories(folder_ / "skins" / "old.png");
   Touch("skins/notes.txt");
