@@ -1,6 +1,8 @@
 #include "program/CommandLine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace program {
@@ -15,7 +17,10 @@ struct Option {
   std::string_view help;
   // Takes the option into the command line; returns why its value is refused, or nothing.
   std::string (*apply)(CommandLine& commandLine, std::string_view value);
+  bool framePart = false;  // describes the frame of --render-frame, and means nothing without it
 };
+
+constexpr double kMinScale = 0.5, kMaxScale = 4;
 
 constexpr Option kOptions[] = {
     {"--help", "-h", "", "print this help and exit",
@@ -28,6 +33,56 @@ constexpr Option kOptions[] = {
        c.action = CommandLine::Action::Version;
        return std::string();
      }},
+    {"--render-frame", "", "OUT.png", "write the ornament's frame to a PNG file and exit",
+     [](CommandLine& c, std::string_view value) {
+       c.action = CommandLine::Action::RenderFrame;
+       c.frame.output = value;
+       return std::string(value.empty() ? "needs a file name" : "");
+     }},
+    {"--skin", "", "NAME|FILE", "the frame's skin: a skin's name or a PNG file",
+     [](CommandLine& c, std::string_view value) {
+       c.frame.skin = std::string(value);
+       return std::string();
+     },
+     true},
+    {"--at", "", "\"YYYY-MM-DD HH:MM:SS\"", "the frame's moment (default: now)",
+     [](CommandLine& c, std::string_view value) {
+       c.frame.at = std::string(value);
+       return std::string();
+     },
+     true},
+    {"--occasion", "", "dec24|dec25|jan1|jan7", "the occasion counted down to (default: dec25)",
+     [](CommandLine& c, std::string_view value) {
+       const auto* found = std::find(std::begin(FrameOccasions), std::end(FrameOccasions), value);
+       if (found == std::end(FrameOccasions)) return std::string("not an occasion");
+       c.frame.occasion = static_cast<int>(found - std::begin(FrameOccasions));
+       return std::string();
+     },
+     true},
+    {"--scale", "", "R", "device pixels to a logical pixel, 0.5 to 4 (default: 1)",
+     [](CommandLine& c, std::string_view value) {
+       const std::string text(value);
+       char* end = nullptr;
+       c.frame.scale = std::strtod(text.c_str(), &end);
+       const bool number = !text.empty() && end == text.c_str() + text.size();
+       if (!number || !(c.frame.scale >= kMinScale && c.frame.scale <= kMaxScale)) {
+         return std::string("wants a number from 0.5 to 4");
+       }
+       return std::string();
+     },
+     true},
+    {"--no-stars", "", "", "draw the frame without stars",
+     [](CommandLine& c, std::string_view) {
+       c.frame.stars = false;
+       return std::string();
+     },
+     true},
+    {"--no-shadow", "", "", "draw the text without its shadow",
+     [](CommandLine& c, std::string_view) {
+       c.frame.shadow = false;
+       return std::string();
+     },
+     true},
 };
 
 const Option* FindOption(std::string_view name) {
@@ -50,6 +105,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine& line = parsed.commandLine;
   bool help = false;
   bool version = false;
+  std::string_view framePart;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument.size() < 2 || argument[0] != '-') {
@@ -82,6 +138,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       parsed.error = "option " + Quoted(name) + ": " + refused;
       return parsed;
     }
+    if (option->framePart && framePart.empty()) framePart = option->name;
     // Help and version answer whatever else is asked, help first.
     help = help || line.action == CommandLine::Action::Help;
     version = version || line.action == CommandLine::Action::Version;
@@ -90,6 +147,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.action = CommandLine::Action::Help;
   } else if (version) {
     line.action = CommandLine::Action::Version;
+  } else if (!framePart.empty() && line.action != CommandLine::Action::RenderFrame) {
+    parsed.error = "option " + Quoted(framePart) + " goes with --render-frame";
   }
   return parsed;
 }
@@ -112,7 +171,9 @@ std::string HelpText() {
     text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +
             std::string(kOptions[i].help) + "\n";
   }
-  text += "\nExit status: 0 on success, 2 when the command line is not understood.\n";
+  text +=
+      "\nExit status: 0 on success, 2 when the command line is not understood or the frame's skin\n"
+      "cannot be read.\n";
   return text;
 }
 
@@ -134,6 +195,7 @@ std::optional<int> AnswerOnTerminal(const ParsedCommandLine& parsed, std::ostrea
       out << VersionText();
       return 0;
     case CommandLine::Action::Run:
+    case CommandLine::Action::RenderFrame:
       break;
   }
   return std::nullopt;

@@ -8,10 +8,25 @@ namespace program {
 
 // What the command line asks for. Read before any window system is touched, so asking for
 // help or the version needs no display.
-struct CommandLine {
-  enum class Action { Run, Help, Version };
-  Action action = Action::Run;
+// The frame to write instead of running the ornament.
+struct FrameRequest {
+  std::string output;
+  std::optional<std::string> skin;  // a skin's name or a PNG file
+  std::optional<std::string> at;    // "YYYY-MM-DD HH:MM:SS", local time
+  int occasion = 1;                 // index into FrameOccasions(): 25 December, as at first start
+  double scale = 1;
+  bool stars = true;
+  bool shadow = true;
 };
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, RenderFrame };
+  Action action = Action::Run;
+  FrameRequest frame;
+};
+
+// The occasions' names for --occasion, in the order of the menu's items.
+inline constexpr const char* FrameOccasions[] = {"dec24", "dec25", "jan1", "jan7"};
 
 struct ParsedCommandLine {
   CommandLine commandLine;

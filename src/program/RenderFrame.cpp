@@ -1,0 +1,133 @@
+#include "program/RenderFrame.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "forms/uFrmVQCountdownClock.h"
+#include "platform/clock/DateTime.h"
+#include "platform/desktop/MessageBox.h"
+#include "platform/desktop/Shell.h"
+#include "platform/storage/DataFolders.h"
+
+namespace program {
+namespace {
+
+// Stars from a fixed seed, advanced far enough that every star is placed and shining.
+constexpr std::uint32_t kStarSeed = 2412;
+constexpr int kStarSteps = 8;
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+platform::TDateTime ParseMoment(const std::string& text) {
+  const QDateTime moment =
+      QDateTime::fromString(QString::fromStdString(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!moment.isValid()) {
+    throw Failure("option '--at': wants a local time as \"YYYY-MM-DD HH:MM:SS\", not \"" + text +
+                  "\"");
+  }
+  const QDate d = moment.date();
+  const QTime t = moment.time();
+  return platform::EncodeDateTime(
+      {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0});
+}
+
+// In the order of FrameOccasions.
+std::array<QAction*, 4> OccasionItems(const TfrmVQCountdownClock& form) {
+  return {form.ChristmasDecember2420071, form.Christmas1, form.NewYear1, form.ChristmasJanuary71};
+}
+
+// A name is looked up as the ornament looks it up; a path (with a slash or ending in .png) is
+// read as it stands. Either must exist: a preview of the fallback skin would mislead.
+void LoadSkin(TfrmVQCountdownClock& form, const std::string& text) {
+  try {
+    if (text.find('/') != std::string::npos || text.ends_with(".png")) {
+      if (!std::filesystem::is_regular_file(text)) throw Failure("no skin file " + text);
+      form.LoadSkinFile(text);
+    } else {
+      form.LoadSkin(text);
+      if (form.FSkinName != text) throw Failure("no skin named " + text);
+    }
+  } catch (const Failure&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw Failure("cannot read the skin " + text + ": " + error.what());
+  }
+}
+
+class FixedClock final : public platform::Clock {
+ public:
+  explicit FixedClock(platform::TDateTime now) : now_(now) {}
+  platform::TDateTime Now() const override { return now_; }
+
+ private:
+  platform::TDateTime now_;
+};
+
+int Render(const FrameRequest& request) {
+  // The form saves its settings when it goes; here they go to a folder of their own.
+  const QTemporaryDir settings;
+  if (!settings.isValid()) throw Failure("cannot make a temporary folder");
+  const FixedClock clock(request.at ? ParseMoment(*request.at) : platform::SystemClock().Now());
+  std::string problem;
+  platform::RedirectMessageBoxes([&problem](const QString& text, bool) {
+    if (problem.empty()) problem = text.toStdString();
+  });
+  const std::filesystem::path program = platform::ProgramPath();
+  TfrmVQCountdownClock form({&clock, platform::ShippedDataFolder(program), program,
+                             settings.filePath(QStringLiteral("x.ini")).toStdString(),
+                             platform::UserDataFolder()});
+  if (request.skin) LoadSkin(form, *request.skin);
+  if (!form.FSkinBitmap) throw Failure(problem.empty() ? "no skin to draw" : problem);
+  QAction* occasion = OccasionItems(form)[static_cast<std::size_t>(request.occasion)];
+  occasion->setChecked(true);
+  form.DueDateClick(occasion);
+  form.DisplayShadow1->setChecked(request.shadow);
+  form.ShowRandomStars1->setChecked(request.stars);
+  form.FStars = {};
+  form.SeedStars(kStarSeed);
+  for (int step = 0; step < kStarSteps; ++step) form.tStartsTimer();
+
+  const auto frame = form.ComposeCountdownFrame(request.scale);
+  const QImage image(frame->Bits(), frame->Width(), frame->Height(), frame->BytesPerLine(),
+                     QImage::Format_ARGB32_Premultiplied);
+  if (!image.save(QString::fromStdString(request.output), "PNG")) {
+    throw Failure("cannot write " + request.output);
+  }
+  platform::RedirectMessageBoxes(nullptr);
+  return 0;
+}
+
+// Only what goes wrong reaches standard error: the renderer is run by scripts, and the form's
+// parts that have no use here (the tray icon) would otherwise talk about the missing display.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+int RenderFrame(int argc, char** argv, const FrameRequest& request) {
+  // A picture in a file: no display needed, whatever the session.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietMessages);
+  const QApplication application(argc, argv);
+  try {
+    return Render(request);
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "glimmerpine: %s\n", failure.what());
+    return 2;
+  }
+}
+
+}  // namespace program
