@@ -51,6 +51,7 @@ void TfrmVQCountdownClock::CreateComponents() {
   tFade.setInterval(30);
   QObject::connect(&tmrRefresh, &QTimer::timeout,
                    [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); });
+  tmrMinute.OnTimer = [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); };
   QObject::connect(&tFade, &QTimer::timeout,
                    [this] { platform::RunHandler([this] { tFadeTimer(); }); });
   // The star animation's periods count from here (see AdvanceStars).
@@ -73,7 +74,7 @@ void TfrmVQCountdownClock::FormCreate() {
   LoadSkin("nice4");
   FSoundName = "JingleBells";
   FLastMinute = platform::DecodeDateTime(now).Minute;
-  tmrRefresh.start();
+  StartRefreshTimer();
 
   FStarBitmap = std::make_unique<platform::Bitmap>();
   platform::PngImage star;
@@ -90,6 +91,7 @@ void TfrmVQCountdownClock::FormCreate() {
 void TfrmVQCountdownClock::SetVisible(bool visible) {
   if (visible == FVisible) return;
   FVisible = visible;
+  StartRefreshTimer();
   if (visible) {
     // The settings store restores before the form's own show handler runs.
     platform::RunHandler([this] { FormStorage1.RestoreSettings(); });
@@ -101,6 +103,17 @@ void TfrmVQCountdownClock::SetVisible(bool visible) {
     Window.hide();
     if (GTooltipWnd) GTooltipWnd->PointerLeft();
     platform::RunHandler([this] { FormHide(); });
+  }
+}
+
+// Frames every 220 ms while shown; while hidden a tick only at each turn of the minute.
+void TfrmVQCountdownClock::StartRefreshTimer() {
+  if (FVisible) {
+    tmrMinute.Stop();
+    tmrRefresh.start();
+  } else {
+    tmrRefresh.stop();
+    tmrMinute.Start();
   }
 }
 

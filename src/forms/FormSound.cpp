@@ -25,11 +25,21 @@ void TfrmVQCountdownClock::PlaySound() {
   MediaPlayer1.Open();
   mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
   MediaPlayer1.Play();
-  tFade.start();
+  // Only the default sound has an envelope to run.
+  if (sound::IsDefaultSound(FSoundName)) {
+    tFade.start();
+  } else {
+    tFade.stop();
+  }
 }
 
+// Runs only while the envelope can still change what is heard: a sound that has ended (one
+// shorter than the hold) or another sound chosen meanwhile stops it.
 void TfrmVQCountdownClock::tFadeTimer() {
-  if (!sound::IsDefaultSound(FSoundName)) return;
+  if (!sound::IsDefaultSound(FSoundName) || !MediaPlayer1.IsPlaying()) {
+    tFade.stop();
+    return;
+  }
   if (sound::FadeStep(MediaPlayer1) == sound::FadeResult::Finished) tFade.stop();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PngImage.h"
 #include "platform/storage/FormStorage.h"
+#include "platform/timers/MinuteTimer.h"
 
 struct TStarState {
   std::int32_t X = 0;
@@ -134,6 +135,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
   QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
   QTimer tmrRefresh, tFade;
+  // The refresh tick while hidden: with nothing to draw, only the chime test has work, and only
+  // when the minute turns.
+  platform::MinuteTimer tmrMinute{*env_.Clock};
   QSystemTrayIcon RxTrayIcon1;
   platform::FormStorage FormStorage1{*this, env_.SettingsFile};
   platform::MediaPlayer MediaPlayer1;
@@ -167,6 +171,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void CreateTrayIcon();
   void ConnectStorage();
   void SaveAsOnClose(platform::HandlerRunner run);
+  void StartRefreshTimer();
 
   // A picture at one device pixel ratio, kept while the ratio and the picture stay.
   struct DevicePicture {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cmath>
@@ -24,6 +25,16 @@ MediaPlayer* gDeviceOwner = nullptr;
 
 void OnMusicFinished() {
   gMusicFinished.store(true);
+  // The device is given back on the player's thread as soon as it gets there, not only at the
+  // next call that looks: nothing else may look for a minute while the ornament is hidden.
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+          if (gDeviceOwner != nullptr) gDeviceOwner->ReleaseDeviceIfDone();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 std::string Quoted(const std::string& path) {

@@ -34,8 +34,9 @@ class MediaError : public std::runtime_error {
 // A sound is "open" from a successful Open() until Close() (or the next Open()).
 // The audio device, which costs CPU even in silence, is held only while it is needed:
 // it is taken by Open() and given back when the sound has been stopped or closed, or has
-// played to its end and ReleaseDeviceIfDone() (or any other call) has noticed. The
-// sound stays open after that, reporting its end position, until it is closed.
+// played to its end (noticed through the application's event loop, or by ReleaseDeviceIfDone()
+// or any other call). The sound stays open after that, reporting its end position, until it
+// is closed.
 //
 // The volume belongs to the open sound, on a 0..1000 scale read back exactly as set:
 // a linear amplitude gain of volume/1000, applied to the mixed output. Opening a sound

@@ -1,3 +1,8 @@
+#include <QCoreApplication>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "FormFixture.h"
 
 namespace {
@@ -19,6 +24,16 @@ class ChimeTest : public FormFixture {
   void TickAt(int hour, int minute) {
     clock.now = EncodeDateTime({2026, 12, 24, hour, minute, 0, 100});
     platform::RunHandler([this] { form->tmrRefreshTimer(); });
+  }
+  // Runs the event loop until the condition holds or some seconds have passed.
+  static bool EventuallyHolds(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      QCoreApplication::processEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
   }
 };
 
@@ -64,6 +79,47 @@ TEST_F(ChimeTest, AnotherSoundPlaysAtSevenHundredAndTheFadeLeavesIt) {
   EXPECT_EQ(form->MediaPlayer1.Volume(), 700);
   form->tFadeTimer();
   EXPECT_EQ(form->MediaPlayer1.Volume(), 700);
+}
+
+// Hidden, nothing is drawn: the refresh timer rests and a tick comes only as the minute turns,
+// aimed from the wall clock; that tick chimes.
+TEST_F(ChimeTest, HiddenTheTurnOfTheMinuteTicksAndChimes) {
+  form->SetVisible(true);
+  EXPECT_TRUE(form->tmrRefresh.isActive());
+  EXPECT_FALSE(form->tmrMinute.IsActive());
+  clock.now = EncodeDateTime({2026, 12, 24, 10, 59, 59, 900});
+  form->SetVisible(false);
+  EXPECT_FALSE(form->tmrRefresh.isActive());
+  ASSERT_TRUE(form->tmrMinute.IsActive());
+  EXPECT_LE(form->tmrMinute.RemainingTime(), 150);
+  clock.now = EncodeDateTime({2026, 12, 24, 11, 0, 0, 30});  // what the clock reads by then
+  ASSERT_TRUE(EventuallyHolds([&] { return form->MediaPlayer1.IsOpen(); }));
+  EXPECT_GT(form->tmrMinute.RemainingTime(), 59000);  // aimed at the next turn
+  form->SetVisible(true);
+  EXPECT_TRUE(form->tmrRefresh.isActive());
+  EXPECT_FALSE(form->tmrMinute.IsActive());
+}
+
+// The fade timer runs only while the envelope can change what is heard.
+TEST_F(ChimeTest, TheFadeTimerRunsOnlyWhileTheDefaultSoundPlays) {
+  std::filesystem::copy_file(folder_ / "sounds" / "JingleBells.mp3",
+                             folder_ / "sounds" / "Other.mp3");
+  QAction other(QStringLiteral("Other"));
+  other.setObjectName(QStringLiteral("Other"));
+  form->inmSoundsClick(&other);
+  EXPECT_FALSE(form->tFade.isActive());
+  ASSERT_TRUE(form->MediaPlayer1.IsOpen());
+
+  // A default sound shorter than the hold: never faded, but over when it has played out.
+  std::filesystem::copy_file(
+      std::filesystem::path(GLIMMER_FIXTURES_DIR) / "sound" / "ShortBell.mp3",
+      folder_ / "sounds" / "JingleBells.mp3", std::filesystem::copy_options::overwrite_existing);
+  QAction jingle(QStringLiteral("JingleBells"));
+  jingle.setObjectName(QStringLiteral("JingleBells"));
+  form->inmSoundsClick(&jingle);
+  EXPECT_TRUE(form->tFade.isActive());
+  ASSERT_TRUE(EventuallyHolds([&] { return !form->tFade.isActive(); }));
+  EXPECT_TRUE(form->MediaPlayer1.IsOpen());  // it stays open at its end
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using platform::MediaError;
@@ -201,6 +204,22 @@ TEST_F(MediaPlayerTest, PlayStopAndCloseTakeAndGiveBackTheDevice) {
   player.Close();
   EXPECT_FALSE(player.IsOpen());
   EXPECT_FALSE(AudioDeviceHeld());
+}
+
+// Nothing may ask for a minute while the ornament is hidden: the event loop alone gives it back.
+TEST_F(MediaPlayerTest, ASoundThatPlaysOutGivesBackTheDeviceUnasked) {
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  player.Open();
+  ASSERT_TRUE(player.Play());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (AudioDeviceHeld() && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(AudioDeviceHeld());
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(MediaPlayerTest, OneSoundAtATimeAcrossPlayers) {
