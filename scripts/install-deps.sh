@@ -11,7 +11,7 @@ set -euo pipefail
 
 build_pkgs=(
   cmake g++ make pkg-config clang-format xdg-utils
-  qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
   libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dseg fonts-dejavu-core

@@ -19,6 +19,10 @@ int RunOrnament(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
+  // Qt hands window contents over in shared memory and then waits for the X server at every
+  // repaint of the same pixels, a round trip that wakes the program twice a frame. The frames
+  // change by a few small boxes, which cost less sent through the socket.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glimmerpine"));
   // Hiding to the tray or closing a message box must not end the program.

@@ -2,9 +2,10 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>  // xcb_poll_for_reply
+#include <xcb/xfixes.h>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -183,9 +184,7 @@ unsigned int LayeredWindow::NativeWindow() {
 }
 
 LayeredWindow::~LayeredWindow() {
-  if (ownerQueryPending_) {
-    if (xcb_connection_t* c = X11Connection()) xcb_discard_reply(c, ownerQuery_);
-  }
+  if (xfixesEvent_ != 0) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 xcb_atom_t CompositorSelection(xcb_connection_t* c) {
@@ -193,39 +192,47 @@ xcb_atom_t CompositorSelection(xcb_connection_t* c) {
   return atom;
 }
 
-// Waiting for the server at each frame costs a round trip, so the question goes out with each
-// repaint and its answer is taken at a later frame, once it has come; `fresh` waits for a current
-// answer instead.
-bool LayeredWindow::CompositorRunning(bool fresh) {
+// Asked once; from then on the X server reports each change of the compositor's selection, so no
+// frame waits for the server or brings an answer back that wakes the program.
+bool LayeredWindow::CompositorRunning() {
   xcb_connection_t* c = X11Connection();
   if (!c) return true;
-  xcb_get_selection_owner_reply_t* owner = nullptr;
-  if (fresh || !compositorKnown_) {
-    if (ownerQueryPending_) xcb_discard_reply(c, ownerQuery_);
-    ownerQueryPending_ = false;
-    owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, CompositorSelection(c)),
-                                          nullptr);
-  } else if (ownerQueryPending_) {
-    void* reply = nullptr;
-    xcb_generic_error_t* error = nullptr;
-    if (xcb_poll_for_reply(c, ownerQuery_, &reply, &error) == 0) return compositorRunning_;
-    ownerQueryPending_ = false;
-    free(error);
-    owner = static_cast<xcb_get_selection_owner_reply_t*>(reply);
-  } else {
-    return compositorRunning_;
+  if (compositorKnown_) return compositorRunning_;
+  const xcb_atom_t selection = CompositorSelection(c);
+  const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+  if (xfixes != nullptr && xfixes->present) {
+    free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_xfixes_select_selection_input(c, root, selection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xfixesEvent_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Without XFixes the answer stands until the window is mapped again.
   }
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
   compositorRunning_ = owner && owner->owner != XCB_NONE;
   compositorKnown_ = true;
   free(owner);
   return compositorRunning_;
 }
 
-void LayeredWindow::AskForCompositor() {
+bool LayeredWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != xfixesEvent_) return false;
+  const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
   xcb_connection_t* c = X11Connection();
-  if (!c || ownerQueryPending_) return;
-  ownerQuery_ = xcb_get_selection_owner(c, CompositorSelection(c)).sequence;
-  ownerQueryPending_ = true;
+  if (c == nullptr || notify->selection != CompositorSelection(c)) return false;
+  const bool running = notify->owner != XCB_NONE;
+  if (compositorKnown_ && running != compositorRunning_) {
+    compositorRunning_ = running;
+    if (shapeApplied_) ApplyShape(false);
+    update();
+  }
+  return false;  // Qt follows the same selection
 }
 
 void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio) {
@@ -247,7 +254,7 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   for (int y : change.coverageRows) CoveredRuns(frame_, y, coverRuns_[static_cast<std::size_t>(y)]);
   if (pos() != topLeft) move(topLeft);
   if (change.region.isEmpty() && shapeApplied_) return;
-  ApplyShape(!change.coverageRows.empty(), false);
+  ApplyShape(!change.coverageRows.empty());
   if (ratio == std::floor(ratio)) {
     QRegion logical;
     for (const QRect& r : change.region) logical += ToLogical(r, ratio);
@@ -259,9 +266,9 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   }
 }
 
-void LayeredWindow::ApplyShape(bool coverageChanged, bool fresh) {
+void LayeredWindow::ApplyShape(bool coverageChanged) {
   xcb_connection_t* c = X11Connection();
-  const bool bounding = c && !CompositorRunning(fresh);
+  const bool bounding = c && !CompositorRunning();
   if (shapeApplied_ && bounding == boundingShaped_ && !coverageChanged) return;
   auto rects = MergeRuns(coverRuns_);
   if (shapeApplied_ && bounding == boundingShaped_ && rects == shapeRects_) return;
@@ -302,7 +309,8 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     // Qt may have made a new native window while showing it: shape it and state it afresh.
     mapPending_ = false;
     shapeApplied_ = false;
-    ApplyShape(true, true);
+    if (xfixesEvent_ == 0) compositorKnown_ = false;
+    ApplyShape(true);
     KeepOffTaskBar();
   }
   QPainter painter(this);
@@ -322,8 +330,6 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
       painter.fillRect(rest, Qt::transparent);
   }
-  // Flushed to the server together with the picture.
-  AskForCompositor();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractNativeEventFilter>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
@@ -20,7 +21,7 @@ struct PixelRun {
 // with its top-left corner at a given screen point. Fully transparent pixels take
 // no mouse input. Without a compositing manager the window is shaped by the
 // frame's alpha instead, so it never shows as a black box.
-class LayeredWindow : public QWidget {
+class LayeredWindow : public QWidget, private QAbstractNativeEventFilter {
  public:
   explicit LayeredWindow(const QString& title);
   ~LayeredWindow() override;
@@ -64,10 +65,11 @@ class LayeredWindow : public QWidget {
  private:
   // The shape follows the frame's alpha; it is recomputed only when the covered pixels may have
   // changed or the compositor came or went.
-  void ApplyShape(bool coverageChanged, bool fresh);
+  void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
-  bool CompositorRunning(bool fresh);
-  void AskForCompositor();
+  bool CompositorRunning();
+  // Follows the compositor's coming and going, as the X server reports it.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   QImage frame_;
   std::vector<std::vector<PixelRun>> coverRuns_;  // per row of the frame: its pixels with alpha > 0
@@ -77,8 +79,7 @@ class LayeredWindow : public QWidget {
   bool onTop_ = false;
   bool manualDrag_ = false;
   bool mapPending_ = false;
-  unsigned int ownerQuery_ = 0;  // sequence number of the compositor question asked last
-  bool ownerQueryPending_ = false;
+  int xfixesEvent_ = 0;  // the event that reports a new owner of a selection; 0: not followed
   bool compositorKnown_ = false;
   bool compositorRunning_ = false;
   QPoint dragOffset_;
