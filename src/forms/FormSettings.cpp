@@ -76,14 +76,18 @@ void TfrmVQCountdownClock::FormStorage1RestorePlacement() {
   FSoundName = FormStorage1.ReadText("sSoundName", "JingleBells");
   OnDrawWidget();
   platform::RunHandler([this] { chbStartupClick(); });
+  RestoreFont();
+  for (QAction* occasion : {ChristmasDecember2420071, Christmas1, ChristmasJanuary71, NewYear1}) {
+    if (occasion->isChecked()) DueDateClick(occasion);
+  }
+}
+
+void TfrmVQCountdownClock::RestoreFont() {
   Font.Name = FormStorage1.ReadText("FontName", "DS-Digital");
   Font.Size = FormStorage1.ReadInt("FontSize", kDefaultFontSize);
   if (Font.Size < 1 || Font.Size > kLargestFontSize) Font.Size = kDefaultFontSize;
   Font.Color = static_cast<platform::TColor>(FormStorage1.ReadInt("FontColor", 16777215));
   Font.Style = FormStorage1.ReadInt("FontStyle", 0) & 0xFF;
-  for (QAction* occasion : {ChristmasDecember2420071, Christmas1, ChristmasJanuary71, NewYear1}) {
-    if (occasion->isChecked()) DueDateClick(occasion);
-  }
 }
 
 void TfrmVQCountdownClock::FormStorage1SavePlacement() {

@@ -116,6 +116,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
 
   // Settings
   void FormStorage1RestorePlacement();
+  // The countdown's font from the settings (their defaults where none are stored).
+  void RestoreFont();
   void FormStorage1SavePlacement();
   void chbStartupClick();
 

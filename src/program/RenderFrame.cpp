@@ -86,6 +86,7 @@ int Render(const FrameRequest& request) {
   TfrmVQCountdownClock form({&clock, platform::ShippedDataFolder(program), program,
                              settings.filePath(QStringLiteral("x.ini")).toStdString(),
                              platform::UserDataFolder()});
+  form.RestoreFont();  // the settings' defaults: no settings have been read
   if (request.skin) LoadSkin(form, *request.skin);
   if (!form.FSkinBitmap) throw Failure(problem.empty() ? "no skin to draw" : problem);
   QAction* occasion = OccasionItems(form)[static_cast<std::size_t>(request.occasion)];
