@@ -131,6 +131,25 @@ QRect ToDevice(const QRect& r, double ratio) {
                       static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
 }
 
+// Asks the window manager to add or remove one or two states of a mapped window.
+void SendWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_atom_t first,
+                 xcb_atom_t second = XCB_ATOM_NONE) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = Atom(c, "_NET_WM_STATE");
+  message.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+  message.data.data32[1] = first;
+  message.data.data32[2] = second;
+  message.data.data32[3] = 1;  // from a normal application
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
 void SetShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_kind_t kind,
               const std::vector<QRect>& rects) {
   std::vector<xcb_rectangle_t> xr;
@@ -162,20 +181,8 @@ LayeredWindow::LayeredWindow(const QString& title) {
 void LayeredWindow::KeepOffTaskBar() {
   xcb_connection_t* c = X11Connection();
   if (!c) return;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = NativeWindow();
-  message.type = Atom(c, "_NET_WM_STATE");
-  message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
-  message.data.data32[1] = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-  message.data.data32[2] = Atom(c, "_NET_WM_STATE_SKIP_PAGER");
-  message.data.data32[3] = 1;  // from a normal application
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_send_event(c, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  SendWmState(c, NativeWindow(), true, Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+              Atom(c, "_NET_WM_STATE_SKIP_PAGER"));
 }
 
 unsigned int LayeredWindow::NativeWindow() {
@@ -287,10 +294,38 @@ void LayeredWindow::ApplyShape(bool coverageChanged) {
   shapeApplied_ = true;
 }
 
+// Qt's own flag would make Qt destroy the native window at its next show and map a new one in
+// its place (losing its shape), so the state is set the way EWMH has it: a property while the
+// window is withdrawn, which the window manager reads when it maps it, and a request to the
+// window manager once it is mapped.
 void LayeredWindow::SetStaysOnTop(bool onTop) {
   onTop_ = onTop;
-  winId();  // the native window must exist
-  windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+  xcb_connection_t* c = X11Connection();
+  if (!c) {
+    winId();
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    return;
+  }
+  const xcb_window_t window = NativeWindow();
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+  const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
+  if (isVisible()) {
+    SendWmState(c, window, onTop, above);
+    return;
+  }
+  std::vector<xcb_atom_t> atoms;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (reply && reply->format == 32) {
+    const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    atoms.assign(begin, begin + xcb_get_property_value_length(reply) / 4);
+  }
+  free(reply);
+  std::erase(atoms, above);
+  if (onTop) atoms.push_back(above);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                      static_cast<uint32_t>(atoms.size()), atoms.data());
+  xcb_flush(c);
 }
 
 void LayeredWindow::StartDrag() {
@@ -306,7 +341,8 @@ void LayeredWindow::StartDrag() {
 
 void LayeredWindow::paintEvent(QPaintEvent* event) {
   if (mapPending_) {
-    // Qt may have made a new native window while showing it: shape it and state it afresh.
+    // Shaped and stated afresh once mapped: the compositor may have come or gone meanwhile, and
+    // the window manager takes state requests only for mapped windows.
     mapPending_ = false;
     shapeApplied_ = false;
     if (xfixesEvent_ == 0) compositorKnown_ = false;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Start after start, with every core kept busy beside it, on three desktops: a window manager
+# without a compositor, one with a compositor, and a bare X server. Each start gets a fresh X
+# server and begins right after its window manager, as a login does; its window must be mapped
+# within 10 seconds and then show the skin on the screen. START_LOOP_RUNS starts per desktop:
+# 10 by default, 50 for a thorough run by hand.
+source "$(dirname "$0")/lib.sh"
+
+RUNS=${START_LOOP_RUNS:-10}
+LIMIT=10
+
+make_program_folder "$E2E_DIR/program"
+make_test_skin "$E2E_DIR/program/skins/nice4.png"
+for ((core = 0; core < $(nproc); core++)); do spawn bash -c 'while :; do :; done'; done
+BUSY_PIDS=("${E2E_PIDS[@]}")
+
+# The skin's opaque red half, where the window is.
+skin_shows() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  screen_shows $((X + WIDTH / 2 - 50)) $((Y + 100)) "255 0 0"
+}
+
+stop_desktop() {  # ends everything this start started, keeping the cores busy
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= ${#BUSY_PIDS[@]}; i--)); do
+    kill "${E2E_PIDS[i]}" 2>/dev/null || true
+    wait "${E2E_PIDS[i]}" 2>/dev/null || true
+  done
+  E2E_PIDS=("${BUSY_PIDS[@]}")
+}
+
+total=0 shown=0 worst=0
+for desktop in "window manager" "window manager and compositor" "no window manager"; do
+  for ((run = 1; run <= RUNS; run++)); do
+    rm -rf "$XDG_CONFIG_HOME/Verholt" "$E2E_DIR/display"
+    start_x
+    case $desktop in
+      "window manager") start_wm ;;
+      "window manager and compositor") start_compositor; start_wm ;;
+    esac
+    began=$(date +%s%N)
+    spawn "$GLIMMER_PROGRAM"
+    PROGRAM_PID=$LAST_PID
+    total=$((total + 1))
+    if ! wait_for $LIMIT program_window; then
+      xwininfo -root -tree | grep 'FREE Glimmerpine' >&2 || true
+      fail "start $run on a desktop with $desktop: no ornament after ${LIMIT} s"
+    fi
+    took=$((($(date +%s%N) - began) / 1000000))
+    [ $took -gt $worst ] && worst=$took
+    # Mapped is not yet seen: the skin must be on the screen, shaped or blended.
+    wait_for 5 skin_shows "$(program_window)" ||
+      fail "start $run on a desktop with $desktop: the window shows no skin"
+    shown=$((shown + 1))
+    stop_desktop
+  done
+  pass "$RUNS starts with $desktop each showed the ornament"
+done
+echo "starts: $total, shown: $shown, slowest: $((worst / 1000)).$(printf %03d $((worst % 1000))) s"
