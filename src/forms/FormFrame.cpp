@@ -40,12 +40,14 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   // The steps due so far were taken on the skin they were due on.
   AdvanceStars();
   std::string skinName = name;
-  std::filesystem::path path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
-  if (!std::filesystem::exists(path)) {
+  std::optional<std::filesystem::path> path =
+      platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
+  std::error_code noSuchFile;
+  if (!path || !std::filesystem::exists(*path, noSuchFile)) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   }
-  LoadSkinFile(path);
+  LoadSkinFile(*path);
   FSkinName = skinName;
 }
 

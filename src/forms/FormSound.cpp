@@ -19,9 +19,13 @@ void TfrmVQCountdownClock::ChimeTest() {
 void TfrmVQCountdownClock::PlaySound() {
   if (Never1->isChecked()) return;
   MediaPlayer1.Close();
-  MediaPlayer1.SetFileName(
-      platform::FindDataFile(DataFolders(), sound::SoundsFolder, FSoundName, sound::SoundExtension)
-          .string());
+  const std::optional<std::filesystem::path> file =
+      platform::FindDataFile(DataFolders(), sound::SoundsFolder, FSoundName, sound::SoundExtension);
+  if (!file) {
+    throw platform::MediaError(platform::MediaError::Kind::Missing,
+                               "There is no sound named \"" + FSoundName + "\"");
+  }
+  MediaPlayer1.SetFileName(file->string());
   MediaPlayer1.Open();
   mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
   MediaPlayer1.Play();

@@ -28,9 +28,16 @@ std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable)
   return (beside.parent_path() / "share" / "glimmerpine").lexically_normal();
 }
 
-std::filesystem::path FindDataFile(const std::vector<std::filesystem::path>& folders,
-                                   std::string_view subfolder, const std::string& name,
-                                   std::string_view extension) {
+bool IsBaseName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesystem::path>& folders,
+                                                  std::string_view subfolder,
+                                                  const std::string& name,
+                                                  std::string_view extension) {
+  if (!IsBaseName(name)) return std::nullopt;
   const std::string file = name + std::string(extension);
   for (const std::filesystem::path& folder : folders) {
     const std::filesystem::path candidate = folder / subfolder / file;

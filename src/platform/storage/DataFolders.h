@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,16 @@ std::filesystem::path UserDataFolder();
 // anywhere), else ../share/glimmerpine relative to it, so an installed tree can be moved.
 std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable);
 
+// Whether `name` can only mean a file directly inside a folder: not empty, no path separator,
+// no NUL, and neither "." nor "..".
+bool IsBaseName(std::string_view name);
+
 // <folder>/<subfolder>/<name><extension> in the first of `folders` that holds it as a file
 // (anything but a folder); when none does, the path in the last folder. `folders` is not empty.
-std::filesystem::path FindDataFile(const std::vector<std::filesystem::path>& folders,
-                                   std::string_view subfolder, const std::string& name,
-                                   std::string_view extension);
+// A name that is not a base name is the name of no file, wherever its path would lead: nullopt.
+std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesystem::path>& folders,
+                                                  std::string_view subfolder,
+                                                  const std::string& name,
+                                                  std::string_view extension);
 
 }  // namespace platform

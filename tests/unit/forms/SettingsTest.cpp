@@ -157,4 +157,36 @@ TEST_F(SettingsTest, ChoicesMadeWhileHiddenSurviveTheNextShow) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A stored skin or sound name leads to a file directly in its folder or to none: names that
+// would reach elsewhere are names of nothing, even where a file lies at the end of the path.
+TEST_F(SettingsTest, StoredNamesNeverLeaveTheirFolders) {
+  const auto outside = folder_ / "outside";
+  std::filesystem::create_directories(outside);
+  WritePng(outside / "evil.png", 33, 33, QColor(0, 255, 0, 255));
+  std::filesystem::create_directories(folder_ / "skins" / "sub");
+  WriteSkin("sub/nested", 34, 34, QColor(0, 255, 0, 255));
+  WriteSkin(".", 35, 35, QColor(0, 255, 0, 255));   // skins/..png
+  WriteSkin("..", 36, 36, QColor(0, 255, 0, 255));  // skins/...png
+  WritePng(folder_ / "skins" / "nice4", 37, 37, QColor(0, 255, 0, 255));
+  const auto sound = std::filesystem::path(GLIMMER_PROGRAM_DIR) / "sounds" / "JingleBells.mp3";
+  std::filesystem::copy_file(sound, outside / "evil.mp3");
+
+  const std::string names[] = {
+      (outside / "evil").string(),   "../outside/evil", "sub/nested", ".", "..",
+      std::string("nice4\0evil", 10)};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    WriteSettings("sSkinName=" + name + "\nsSoundName=" + name + "\nEveryHour1_Checked=True\n");
+    CreateForm();
+    form->SetVisible(true);
+    EXPECT_EQ(form->FSkinName, "white");
+    EXPECT_EQ(form->FSkinBitmap->Width(), 120);
+    boxes.clear();
+    platform::RunHandler([this] { form->PlaySound(); });
+    EXPECT_FALSE(form->MediaPlayer1.IsOpen());
+    EXPECT_EQ(boxes.size(), 1u);
+    form.reset();
+  }
+}
+
 }  // namespace
