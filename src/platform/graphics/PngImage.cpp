@@ -1,6 +1,9 @@
 #include "platform/graphics/PngImage.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -143,13 +146,23 @@ struct PngLoader {
 
 void PngImage::LoadFromFile(const std::filesystem::path& path) {
   const std::string name = path.string();
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) Fail(name, "no such file");
-  if (status.type() == std::filesystem::file_type::directory) Fail(name, "it is a directory");
-
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) Fail(name, std::strerror(errno));
+  // Opened without waiting, and its type checked on what was opened: a FIFO or a device would
+  // otherwise block the open or the reads for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) Fail(name, "no such file");
+    Fail(name, std::strerror(errno));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Fail(name, S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file");
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+  if (!file) {
+    ::close(fd);
+    Fail(name, std::strerror(errno));
+  }
   std::uint8_t signature[kSignatureBytes];
   const std::size_t got = std::fread(signature, 1, kSignatureBytes, file.get());
   if (std::ferror(file.get())) Fail(name, std::strerror(errno));

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -46,6 +47,32 @@ class TempFile {
   int fd_;
   std::filesystem::path path_;
 };
+
+// A temporary file of an earlier save of `target` that never reached its rename: named as
+// mkostemp names ours, a regular file of this user, and not written to for a minute, so a
+// save running in another instance right now keeps its own.
+bool IsStaleTemporary(const std::filesystem::path& file, const std::string& prefix) {
+  const std::string name = file.filename().string();
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  struct stat st {};
+  if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    return false;
+  }
+  return time(nullptr) - st.st_mtime > 60;
+}
+
+// Saves killed between writing their temporary file and the rename leave it behind.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+    if (IsStaleTemporary(entry.path(), prefix)) unlink(entry.path().c_str());
+  }
+}
 
 }  // namespace
 
@@ -88,10 +115,18 @@ std::filesystem::path SettingsFilePath(std::string_view key) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting and checked on what was opened: a FIFO would block for good.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     ThrowErrno(errno, "open");
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool folder = S_ISDIR(st.st_mode);
+    close(fd);
+    if (folder) ThrowErrno(EISDIR, "open");
+    throw NotRegularFile(file.string() + " is not a regular file");
   }
   std::string text;
   char buffer[8192];
@@ -149,6 +184,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   if (temp.Close() != 0) ThrowErrno(errno, "close");
   if (rename(temp.Path().c_str(), target.c_str()) != 0) ThrowErrno(errno, "rename");
   temp.Release();
+  RemoveStaleTemporaries(target);
 
   // Make the rename itself durable; a failure here no longer endangers either file.
   if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,15 @@ inline constexpr std::string_view SettingsKey = "Software\\Verholt\\FREEGlimmerp
 // <config home>/Verholt/FREEGlimmerpine.ini.
 std::filesystem::path SettingsFilePath(std::string_view key = SettingsKey);
 
+// A FIFO, device or socket where a file was expected.
+class NotRegularFile : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The whole file, or nullopt when it does not exist (also when a folder on its path is a file).
-// Other failures throw std::system_error.
+// Something other than a file or folder throws NotRegularFile, never waiting on it; other
+// failures throw std::system_error.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // Replaces the file in one step: the contents go to a temporary file beside it, which is synced

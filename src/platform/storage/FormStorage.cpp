@@ -251,7 +251,7 @@ void FormStorage::SaveSettings(bool destroying) {
   IniFile::Section& section = data_.SectionNamed(section_);
   std::vector<IniFile::Entry> entries;
   entries.reserve(written_.size() + section.Entries.size());
-  for (auto& [name, value] : written_) entries.push_back({name, value});
+  for (auto& [name, value] : written_) entries.push_back({name, value, {}});
   for (IniFile::Entry& old : section.Entries) {
     const bool rewritten =
         !old.Name.empty() && std::any_of(written_.begin(), written_.end(), [&](const auto& w) {

@@ -92,9 +92,10 @@ IniFile IniFile::Parse(std::string_view text) {
     const std::string_view name =
         equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
     if (name.empty() || name.front() == ';' || name.front() == '#' || name.front() == '[') {
-      current->Entries.push_back({{}, std::string(line)});
+      current->Entries.push_back({{}, std::string(line), {}});
     } else {
-      current->Entries.push_back({std::string(name), Unescape(line.substr(equals + 1))});
+      current->Entries.push_back(
+          {std::string(name), Unescape(Trim(line.substr(equals + 1))), std::string(line)});
     }
   }
   return ini;
@@ -107,6 +108,9 @@ IniFile IniFile::Load(const std::filesystem::path& file) {
   } catch (const std::system_error& e) {
     throw std::runtime_error("Cannot read settings from '" + file.string() +
                              "': " + e.code().message());
+  } catch (const NotRegularFile&) {
+    throw std::runtime_error("Cannot read settings from '" + file.string() +
+                             "': it is not a regular file");
   }
 }
 
@@ -117,7 +121,13 @@ std::string IniFile::ToString() const {
     if (!text.empty()) text += '\n';
     if (!section.Name.empty()) text += '[' + section.Name + "]\n";
     for (const Entry& entry : section.Entries) {
-      text += entry.Name.empty() ? entry.Value : entry.Name + '=' + Escape(entry.Value);
+      if (entry.Name.empty()) {
+        text += entry.Value;
+      } else if (!entry.Line.empty()) {
+        text += entry.Line;
+      } else {
+        text += entry.Name + '=' + Escape(entry.Value);
+      }
       text += '\n';
     }
   }
@@ -169,11 +179,14 @@ void IniFile::SetValue(std::string_view section, std::string_view name, std::str
   Section& target = SectionNamed(section);
   for (Entry& entry : target.Entries) {
     if (!entry.Name.empty() && EqualsIgnoreAsciiCase(entry.Name, name)) {
-      entry.Value = std::move(value);
+      if (entry.Value != value) {
+        entry.Value = std::move(value);
+        entry.Line.clear();
+      }
       return;
     }
   }
-  target.Entries.push_back({std::string(name), std::move(value)});
+  target.Entries.push_back({std::string(name), std::move(value), {}});
 }
 
 }  // namespace platform

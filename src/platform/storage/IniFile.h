@@ -8,14 +8,16 @@
 namespace platform {
 
 // An ini file that keeps what it does not understand: sections, keys, comments and stray lines
-// stay in their order. Section and key names compare without regard to ASCII letter case.
-// Values run to the end of their line; a backslash, CR or LF in a value is written as "\\",
-// "\r" or "\n", so that a value can never break its line.
+// stay in their order, and a value that is not changed goes back byte for byte as it was read.
+// Section and key names compare without regard to ASCII letter case. Blanks around keys and
+// values are not part of them. Values run to the end of their line; a backslash, CR or LF in a
+// value is written as "\\", "\r" or "\n", so that a value can never break its line.
 class IniFile {
  public:
   struct Entry {
     std::string Name;   // empty for a line kept verbatim (comment or unreadable line)
     std::string Value;  // the value, or the verbatim line
+    std::string Line;   // the line as read, written back until the value is changed
   };
   struct Section {
     std::string Name;  // empty for lines before the first section header

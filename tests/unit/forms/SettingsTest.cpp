@@ -189,4 +189,19 @@ TEST_F(SettingsTest, StoredNamesNeverLeaveTheirFolders) {
   }
 }
 
+// Blanks around "=" are no part of the name or value; values of no meaning to the program go
+// back to the file byte for byte.
+TEST_F(SettingsTest, BlanksAroundValuesAndUnknownValuesSurviveASave) {
+  WriteSkin("wreath", 40, 40, QColor(0, 128, 0, 255));
+  WriteSettings("sSkinName = wreath\nFontSize =  20\nTempPath=C:\\temp\\new\\x\n");
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(form->FSkinName, "wreath");
+  EXPECT_EQ(form->Font.Size, 20);
+  form->SetVisible(false);
+  EXPECT_EQ(SavedValue("sSkinName"), "wreath");
+  EXPECT_NE(ReadFile(SettingsFile()).find("\nTempPath=C:\\temp\\new\\x\n"), std::string::npos)
+      << ReadFile(SettingsFile());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/graphics/PngImage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -151,6 +152,27 @@ TEST(PngImage, RefusesBrokenFilesWithAMessageNamingFileAndProblem) {
     }
     EXPECT_TRUE(png.Empty());
   }
+}
+
+// A FIFO would block the open until a writer came; a folder has nothing to read.
+TEST(PngImage, RefusesWhatIsNotAFileWithoutWaiting) {
+  char pattern[] = "/tmp/glimmer-png-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.png");
+  for (const auto& [name, problem] : {std::pair{"pipe.png", "it is not a regular file"},
+                                      std::pair{"folder.png", "it is a directory"}}) {
+    PngImage png;
+    try {
+      png.LoadFromFile(dir / name);
+      ADD_FAILURE() << "loaded " << name;
+    } catch (const PngError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot load the PNG picture \"" + (dir / name).string() + "\": " + problem);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(PngImage, LoadingReplacesThePictureAndAFailedLoadKeepsIt) {

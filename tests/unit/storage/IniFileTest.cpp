@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "TempConfig.h"
@@ -28,15 +30,25 @@ TEST(IniFile, KeepsWhatItDoesNotUnderstand) {
       "d=4\n";
   const IniFile ini = IniFile::Parse(text);
   EXPECT_EQ(ini.Value("", "top"), "1");
-  EXPECT_EQ(ini.Value("FIRST", "B"), " two words  ");
+  EXPECT_EQ(ini.Value("FIRST", "B"), "two words");
   EXPECT_EQ(ini.Value("first", "d"), "4");
   EXPECT_EQ(ini.Value("Second", "c"), "x=y");
   EXPECT_EQ(ini.Value("Second", "missing"), std::nullopt);
   EXPECT_EQ(ini.Value("Missing", "c"), std::nullopt);
   EXPECT_EQ(ini.ToString(),
             "top=1\n"
-            "\n[First]\n; a comment\nb= two words  \nnot a pair\n=no name\nd=4\n"
+            "\n[First]\n; a comment\nb = two words  \nnot a pair\n=no name\nd=4\n"
             "\n[Second]\nc=x=y\n");
+}
+
+// Values read and not changed go back as they were read, whatever escapes they seem to hold;
+// a changed value is written anew.
+TEST(IniFile, UnchangedValuesGoBackByteForByte) {
+  IniFile ini = IniFile::Parse("[S]\npath=C:\\temp\\new\\x\nname = wreath \nsize=1\n");
+  EXPECT_EQ(ini.Value("S", "name"), "wreath");
+  ini.SetValue("S", "name", "wreath");
+  ini.SetValue("S", "size", "2");
+  EXPECT_EQ(ini.ToString(), "[S]\npath=C:\\temp\\new\\x\nname = wreath \nsize=2\n");
 }
 
 TEST(IniFile, ValuesCannotBreakTheirLine) {
@@ -98,6 +110,34 @@ TEST_F(ConfigFiles, SaveReplacesTheFileAndFollowsALink) {
             std::filesystem::perms::none);
 }
 
+// Temporary files of saves killed before their rename go at the next save; nothing else does.
+TEST_F(ConfigFiles, SaveRemovesOnlyStaleTemporariesOfItsOwnFile) {
+  const auto file = dir_ / "s.ini";
+  auto make = [&](const std::string& name, bool old) {
+    WriteFile(dir_ / name, "partial");
+    if (old) {
+      const auto then = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+      std::filesystem::last_write_time(dir_ / name, then);
+    }
+  };
+  make("s.ini.tmp-a1B2c3", true);
+  make("s.ini.tmp-ZZZZZZ", true);
+  make("s.ini.tmp-fresh1", false);  // a save in progress elsewhere
+  make("s.ini.tmp-abcdefg", true);  // not the pattern: seven characters
+  make("s.ini.tmp-ab.def", true);   // nor this
+  make("t.ini.tmp-abcdef", true);   // another file's
+  make("s.ini.tmp-", true);
+  std::filesystem::create_directory(dir_ / "s.ini.tmp-folder");
+  std::filesystem::create_symlink(dir_ / "t.ini.tmp-abcdef", dir_ / "s.ini.tmp-link01");
+  IniFile ini;
+  ini.SetValue("S", "k", "v");
+  ini.Save(file);
+  EXPECT_EQ(FilesIn(dir_),
+            (std::vector<std::string>{"s.ini", "s.ini.tmp-", "s.ini.tmp-ab.def",
+                                      "s.ini.tmp-abcdefg", "s.ini.tmp-folder", "s.ini.tmp-fresh1",
+                                      "s.ini.tmp-link01", "t.ini.tmp-abcdef"}));
+}
+
 TEST_F(ConfigFiles, FailedSaveLeavesTheOldFileAndNoTemporary) {
   IniFile ini;
   ini.SetValue("S", "k", std::string(4096, 'x'));
@@ -151,6 +191,15 @@ TEST_F(ConfigFiles, LoadTellsMissingFromUnreadable) {
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()),
               "Cannot read settings from '" + (dir_ / "folder.ini").string() + "': Is a directory");
+  }
+  // A FIFO would block the read until a writer came: refused without waiting.
+  ASSERT_EQ(mkfifo((dir_ / "fifo.ini").c_str(), 0600), 0);
+  try {
+    IniFile::Load(dir_ / "fifo.ini");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot read settings from '" + (dir_ / "fifo.ini").string() +
+                                         "': it is not a regular file");
   }
 }
 
