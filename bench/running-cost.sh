@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What the running ornament costs on a headless desktop (Xvfb, xcompmgr, openbox): CPU time of
 # the program, the X server and the compositor over a span, as % of one core (the window manager's
-# beside them, outside the total), and the program's peak resident memory. Each run starts a fresh
-# desktop; the table ends with the median of each column over the runs.
+# beside them, outside the total), the program's wake-ups a second (context switches of all its
+# threads) and its peak resident memory; then, hidden from its menu, the program's CPU and
+# wake-ups over a second span. Each run starts a fresh desktop; the table ends with the median of
+# each column over the runs.
 #   bench/running-cost.sh [PROGRAM]     default: build-perf/glimmerpine/glimmerpine
 #   RUNS=3 SETTLE=5 SPAN=60             runs, seconds before measuring, seconds measured
 set -euo pipefail
@@ -14,10 +16,12 @@ ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime, after the name
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+# Voluntary and involuntary context switches of every thread: each is a wake-up.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
 
 # Chimes play at :00 and :30; a measurement should not include one.
 wait_clear_of_chime() {
-  local need=$((settle + span + 15)) now left
+  local need=$((2 * (settle + span) + 20)) now left
   now=$(date +%s)
   left=$((1800 - now % 1800))
   if [ "$left" -lt "$need" ]; then
@@ -27,7 +31,8 @@ wait_clear_of_chime() {
 }
 
 # One run in a subshell of its own, so that the desktop's cleanup runs at its end.
-# Prints: program_ticks xserver_ticks compositor_ticks peak_kb wm_ticks
+# Prints: program_ticks xserver_ticks compositor_ticks peak_kb wm_ticks program_switches
+#         hidden_ticks hidden_switches
 measure_once() (
   export GLIMMER_PROGRAM=$program SDL_AUDIODRIVER=dummy
   # shellcheck source=../tests/e2e/lib.sh
@@ -42,14 +47,30 @@ measure_once() (
   } >&2
   sleep "$settle"
   local pids=("$PROGRAM_PID" "$xserver" "$COMPOSITOR_PID" "$WM_PID") before=() after=() i
+  local woken=$(switches "$PROGRAM_PID")
   for i in "${pids[@]}"; do before+=("$(cpu_ticks "$i")"); done
   sleep "$span"
   for i in "${pids[@]}"; do after+=("$(cpu_ticks "$i")"); done
+  woken=$(($(switches "$PROGRAM_PID") - woken))
+  {  # hidden from the ornament's menu: Show/Hide
+    opaque_point "$WIN"
+    open_menu_at "$PX" "$PY"
+    local key
+    for key in Down Down Down Down Return; do xdotool key $key; sleep 0.15; done
+    wait_for 5 ornament_hidden || fail "the ornament did not hide"
+  } >&2
+  sleep "$settle"
+  local hidden_ticks hidden_woken
+  hidden_ticks=$(cpu_ticks "$PROGRAM_PID") hidden_woken=$(switches "$PROGRAM_PID")
+  sleep "$span"
+  hidden_ticks=$(($(cpu_ticks "$PROGRAM_PID") - hidden_ticks))
+  hidden_woken=$(($(switches "$PROGRAM_PID") - hidden_woken))
   echo "$((after[0] - before[0])) $((after[1] - before[1])) $((after[2] - before[2]))" \
-    "$(peak_kb "$PROGRAM_PID") $((after[3] - before[3]))"
+    "$(peak_kb "$PROGRAM_PID") $((after[3] - before[3])) $woken $hidden_ticks $hidden_woken"
 )
 
 percent() { awk -v t="$1" -v hz="$ticks" -v s="$span" 'BEGIN { printf "%.3f", 100 * t / hz / s }'; }
+per_second() { awk -v n="$1" -v s="$span" 'BEGIN { printf "%.1f", n / s }'; }
 
 results=()
 for ((run = 1; run <= runs; run++)); do
@@ -57,13 +78,16 @@ for ((run = 1; run <= runs; run++)); do
   results+=("$(measure_once)")
 done
 
-echo "Over ${span}s after ${settle}s settling, ${runs} run(s); CPU as % of one core."
-printf '%-6s %9s %8s %9s %8s %8s %9s\n' run ornament Xvfb xcompmgr total "peak MB" openbox
-row() {  # row LABEL program xserver compositor peak_kb wm
+echo "Over ${span}s after ${settle}s settling, ${runs} run(s); CPU as % of one core;"
+echo "wake-ups a second of the program; load average before: $(cut -d' ' -f1-3 /proc/loadavg)."
+printf '%-6s %9s %8s %9s %8s %8s %9s %8s | %9s %8s\n' run ornament Xvfb xcompmgr total "peak MB" \
+  openbox wake/s hidden wake/s
+row() {  # row LABEL program xserver compositor peak_kb wm switches hidden_ticks hidden_switches
   local p x c
   p=$(percent "$2") x=$(percent "$3") c=$(percent "$4")
-  printf '%-6s %9s %8s %9s %8s %8s %9s\n' "$1" "$p" "$x" "$c" "$(percent $(($2 + $3 + $4)))" \
-    "$(awk -v k="$5" 'BEGIN { printf "%.1f", k / 1024 }')" "$(percent "$6")"
+  printf '%-6s %9s %8s %9s %8s %8s %9s %8s | %9s %8s\n' "$1" "$p" "$x" "$c" \
+    "$(percent $(($2 + $3 + $4)))" "$(awk -v k="$5" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    "$(percent "$6")" "$(per_second "$7")" "$(percent "$8")" "$(per_second "$9")"
 }
 for ((run = 0; run < runs; run++)); do
   # shellcheck disable=SC2086
@@ -72,7 +96,7 @@ done
 # Median of each column on its own.
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 medians=()
-for column in 1 2 3 4 5; do
+for column in 1 2 3 4 5 6 7 8; do
   medians+=("$(printf '%s\n' "${results[@]}" | awk -v c=$column '{ print $c }' | median)")
 done
 row median "${medians[@]}"
