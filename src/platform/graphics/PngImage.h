@@ -23,11 +23,11 @@ class PngError : public std::runtime_error {
 class PngImage {
  public:
   // Decoding stops before allocating anything larger than this: a picture wider or taller than
-  // kMaxSide, or of more than kMaxPixels pixels, is refused. A skin or sprite is far smaller;
-  // the cap keeps a forged header from exhausting memory (the decoded picture takes 5 bytes a
-  // pixel, so at most 160 MiB).
-  static constexpr int kMaxSide = 16384;
-  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+  // kMaxSide, or of more than kMaxPixels pixels, is refused. No sensible screen is wider than
+  // kMaxSide, and a skin that size already costs 80 MiB decoded (5 bytes a pixel); the cap also
+  // keeps a forged header from exhausting memory.
+  static constexpr int kMaxSide = 4096;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{kMaxSide} * kMaxSide;
 
   // Replaces the picture with the file's. Throws PngError when the file is missing, is a
   // directory, cannot be read, is not a PNG, is damaged or truncated, or is over the cap; the

@@ -137,6 +137,8 @@ TEST(PngImage, RefusesBrokenFilesWithAMessageNamingFileAndProblem) {
       {"huge.png", "too large to load (100000 x 100000"},
       {"wide.png", "too large to load (20000 x 1"},
       {"large-area.png", "too large to load (16384 x 16384"},
+      {"over-side.png", "too large to load (4097 x 1 pixels; at most 4096 pixels a side"},
+      {"over-side-tall.png", "too large to load (1 x 4097"},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.file);
@@ -173,6 +175,13 @@ TEST(PngImage, RefusesWhatIsNotAFileWithoutWaiting) {
     }
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(PngImage, LoadsAPictureOfTheLargestSide) {
+  PngImage png;
+  png.LoadFromFile(PngFixture("widest.png"));
+  EXPECT_EQ(png.Width(), PngImage::kMaxSide);
+  EXPECT_EQ(png.Height(), 1);
 }
 
 TEST(PngImage, LoadingReplacesThePictureAndAFailedLoadKeepsIt) {
