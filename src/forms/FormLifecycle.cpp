@@ -190,3 +190,11 @@ void TfrmVQCountdownClock::EndSession() {
   Window.hide();
   QApplication::quit();
 }
+
+void TfrmVQCountdownClock::ShowRequested() {
+  if (Visible()) {
+    Window.raise();
+  } else {
+    RxTrayIcon1Click();
+  }
+}

@@ -63,6 +63,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // reported on standard error, since there may be no screen left. EndSession then quits.
   void SaveForSessionEnd();
   void EndSession();
+  // Another start of the program asks for the ornament: shown as the tray icon shows it.
+  void ShowRequested();
 
   // Window and lifecycle
   void FormCreate();

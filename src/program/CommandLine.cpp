@@ -165,7 +165,8 @@ std::string HelpText() {
   for (const auto& column : columns) width = std::max(width, column.size());
   std::string text =
       "Usage: glimmerpine [OPTION]...\n"
-      "Puts a holiday countdown ornament on the desktop.\n\n"
+      "Puts a holiday countdown ornament on the desktop. Started again while it runs on the\n"
+      "same display, it shows the running ornament and leaves.\n\n"
       "Options:\n";
   for (std::size_t i = 0; i < columns.size(); ++i) {
     text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <cstdlib>
 #include <iostream>
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/Shell.h"
+#include "platform/session/SingleInstance.h"
 #include "platform/session/TerminationSignals.h"
 #include "platform/storage/ConfigFiles.h"
 #include "platform/storage/DataFolders.h"
@@ -23,6 +25,21 @@ int RunOrnament(int& argc, char** argv) {
   // repaint of the same pixels, a round trip that wakes the program twice a frame. The frames
   // change by a few small boxes, which cost less sent through the socket.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  platform::SingleInstance instance(
+      platform::DisplayKey(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")));
+  const auto claim = instance.Claim();
+  switch (claim) {
+    case platform::SingleInstance::Outcome::HandedOver:
+      return 0;
+    case platform::SingleInstance::Outcome::NoAnswer:
+      std::cerr << "glimmerpine: " << instance.Error() << std::endl;
+      return 1;
+    case platform::SingleInstance::Outcome::Alone:
+      std::cerr << "glimmerpine: " << instance.Error() << "; starting all the same" << std::endl;
+      break;
+    case platform::SingleInstance::Outcome::First:
+      break;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glimmerpine"));
   // Hiding to the tray or closing a message box must not end the program.
@@ -34,6 +51,11 @@ int RunOrnament(int& argc, char** argv) {
                                             platform::SettingsFilePath(),
                                             platform::UserDataFolder()});
 
+  if (claim == platform::SingleInstance::Outcome::First &&
+      !instance.Listen([&frmVQCountdownClock] { frmVQCountdownClock.ShowRequested(); })) {
+    std::cerr << "glimmerpine: " << instance.Error() << "; later starts will not find this one"
+              << std::endl;
+  }
   const platform::TerminationSignals endSignals(
       [&frmVQCountdownClock](int) { frmVQCountdownClock.EndSession(); });
   // Logging out: the session manager may end the program without another word, so everything

@@ -17,7 +17,12 @@ chime_at() {
   local recorder=$LAST_PID
   FAKETIME_AT='2026-12-24 10:59:53' start_program
   sleep "$seconds"
-  kill "$PROGRAM_PID" "$recorder"
+  # faketime passes no signal on to the program, its child: that one is ended by its own PID,
+  # and gone (its settings saved) before the next start.
+  local program
+  program=$(pgrep -P "$PROGRAM_PID")
+  kill "$program" "$recorder"
+  wait_for 30 bash -c "! kill -0 $program" || fail "the program did not end"
   wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
 }
 
