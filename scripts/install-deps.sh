@@ -20,6 +20,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev
   xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
+  dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0
 )
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)

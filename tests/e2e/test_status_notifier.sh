@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The tray icon over D-Bus: with a StatusNotifierWatcher and host on the session bus (and no
+# XEmbed tray), the program registers its item, and the item's Activate hides and shows the
+# ornament as a click on the icon does.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_compositor
+start_wm
+start_audio
+
+spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
+wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+items=$E2E_DIR/items
+spawn /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" "$items"
+wait_for 10 test -f "$items.ready" || fail "the stand-in watcher did not take its name"
+
+start_program
+wait_for 10 grep -q . "$items" || fail "the program registered no StatusNotifierItem"
+read -r service path <"$items"
+item_property() {
+  dbus-send --session --print-reply=literal --dest="$service" "$path" \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1"
+}
+[[ "$(item_property Status)" == *Active* ]] || fail "item status: $(item_property Status)"
+[[ "$(item_property ToolTip)" == *"Free Glimmerpine"* ]] || fail "item tip: $(item_property ToolTip)"
+tray_icon >/dev/null && fail "an XEmbed tray icon exists beside the item"
+pass "the item $service$path is registered, active, with the tip"
+
+activate() {
+  dbus-send --session --type=method_call --dest="$service" "$path" \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0
+}
+activate
+wait_for 10 ornament_hidden || fail "Activate did not hide the ornament"
+activate
+wait_for 10 ornament_visible || fail "a second Activate did not show the ornament"
+[ "$(ini_value Visible)" = 0 ] || fail "hiding through the item did not save"
+pass "Activate hides and shows the ornament"
