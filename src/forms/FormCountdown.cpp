@@ -26,7 +26,5 @@ void TfrmVQCountdownClock::CreateCountdownTip(const QString& title, const QStrin
   GTooltipWnd.reset();
   GTooltipWnd =
       std::make_unique<platform::CountdownTip>(&Window, title, text, background, textColour);
-  // The tool rectangle is the ornament's size at this moment.
-  GTooltipWnd->SetToolRect(QRect(QPoint(0, 0), Window.size()));
   if (Window.isVisible() && Window.underMouse()) GTooltipWnd->PointerEntered();
 }

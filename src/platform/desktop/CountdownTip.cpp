@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRect>
 #include <QScreen>
 
 namespace platform {
@@ -54,13 +55,13 @@ void CountdownTip::PointerLeft() {
 
 void CountdownTip::Popup() {
   if (!owner_->isVisible()) return;
-  const QPoint ownerTopLeft = owner_->mapToGlobal(QPoint(0, 0));
-  QPoint at(ownerTopLeft.x() + toolRect_.center().x() - width() / 2,
-            ownerTopLeft.y() + toolRect_.bottom() + 1);
-  if (const QScreen* screen = QGuiApplication::screenAt(ownerTopLeft)) {
+  // The owner's size now, not when the tip was made: a later frame may be larger.
+  const QRect owner(owner_->mapToGlobal(QPoint(0, 0)), owner_->size());
+  QPoint at(owner.center().x() - width() / 2, owner.bottom() + 1);
+  if (const QScreen* screen = QGuiApplication::screenAt(owner.topLeft())) {
     const QRect area = screen->geometry();
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-    if (at.y() + height() > area.bottom()) at.setY(ownerTopLeft.y() + toolRect_.top() - height());
+    if (at.y() + height() > area.bottom()) at.setY(owner.top() - height());
   }
   move(at);
   show();

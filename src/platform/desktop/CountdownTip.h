@@ -1,5 +1,4 @@
 #pragma once
-#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -9,15 +8,13 @@
 namespace platform {
 
 // A tip with a bold title line and a text line in given colours. It appears
-// centred below its tool rectangle while the pointer rests on the owner window,
-// also when that window is not active, and goes when the pointer leaves.
+// centred below the owner window, as that window is when the tip shows, while the
+// pointer rests on it, also when it is not active, and goes when the pointer leaves.
 class CountdownTip : public QWidget {
  public:
   CountdownTip(QWidget* owner, const QString& title, const QString& text, TColor background,
                TColor textColour);
 
-  // The owner's area, in the owner's coordinates, that the tip belongs to.
-  void SetToolRect(const QRect& rect) { toolRect_ = rect; }
   void PointerEntered();
   void PointerLeft();
 
@@ -33,7 +30,6 @@ class CountdownTip : public QWidget {
   QWidget* owner_;
   QString title_, text_;
   QColor background_, textColour_;
-  QRect toolRect_;
   QTimer restTimer_;
 };
 

@@ -1,13 +1,14 @@
 #include <QApplication>
+#include <QElapsedTimer>
 
-#include "FormFixture.h"
+#include "SettingsFixture.h"
 
 namespace {
 
 using platform::EncodeDate;
 using platform::EncodeDateTime;
 
-class OccasionTest : public FormFixture {};
+class OccasionTest : public SettingsFixture {};
 
 int TipWindows() {
   int count = 0;
@@ -55,6 +56,31 @@ TEST_F(OccasionTest, ShowingAppliesTheCheckedOccasion) {
   EXPECT_EQ(form->GTooltipWnd->Text(), "Till Christmas - December 25 2026");
   form->OnDrawWidget();
   EXPECT_EQ(form->FCountdownText, "9 days, 03:00:00");
+}
+
+// The saved font is applied after the first frame and the tip is made; a 40 pt count makes the
+// later frames taller, and the tip must still show below them, not on the count.
+TEST_F(OccasionTest, TheTipShowsBelowTheOrnamentAsItIsWhenTheTipShows) {
+  WriteSettings("FontSize=40\n");
+  CreateForm();
+  form->SetVisible(true);
+  const int firstHeight = form->Window.height();
+  form->OnDrawWidget();
+  ASSERT_GT(form->Window.height(), firstHeight);
+  form->Window.move(200, 0);
+
+  platform::CountdownTip& tip = *form->GTooltipWnd;
+  tip.PointerEntered();
+  QElapsedTimer waited;
+  waited.start();
+  while (!tip.isVisible() && waited.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  ASSERT_TRUE(tip.isVisible());
+  const QRect ornament(form->Window.mapToGlobal(QPoint(0, 0)), form->Window.size());
+  EXPECT_EQ(tip.y(), ornament.bottom() + 1);
+  EXPECT_EQ(tip.x() + tip.width() / 2, ornament.center().x());
+  tip.PointerLeft();
 }
 
 }  // namespace
