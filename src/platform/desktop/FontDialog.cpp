@@ -5,7 +5,10 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,10 +43,38 @@ class ReturnAccepts : public QObject {
   }
 };
 
-void ShowColour(QPushButton& button, const QColor& colour) {
+// A framed swatch on the button, so that a colour like the button's own still shows, and the
+// chooser's sample written in the colour on a background it stands out from.
+void ShowColour(QPushButton& button, QLineEdit* sample, const QColor& colour) {
   QPixmap swatch(24, 14);
   swatch.fill(colour);
+  QPainter painter(&swatch);
+  painter.setPen(button.palette().color(QPalette::ButtonText));
+  painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+  painter.end();
   button.setIcon(QIcon(swatch));
+
+  if (sample == nullptr) return;
+  QPalette palette = sample->palette();
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::Base, colour.lightness() > 127 ? Qt::black : Qt::white);
+  sample->setPalette(palette);
+}
+
+// The style of a face that the font matcher picks for the given font's slant and weight.
+QString NearestStyle(const QString& family, const QFont& font) {
+  QFont wanted(family);
+  wanted.setWeight(font.weight());
+  wanted.setStyle(font.style());
+  return QFontInfo(wanted).styleName();
+}
+
+// The chooser's sample line: the one text field inside a group box.
+QLineEdit* SampleOf(const QFontDialog& chooser) {
+  for (QLineEdit* edit : chooser.findChildren<QLineEdit*>()) {
+    if (qobject_cast<QGroupBox*>(edit->parentWidget()) != nullptr) return edit;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,15 +96,30 @@ bool ChooseFont(Font& font, QWidget* parent) {
   QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
   QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
   fonts->installEventFilter(new ReturnAccepts(fonts));
+  // Moving to a face that lacks the current style name, the chooser takes the face's first style,
+  // which may be oblique; take the one nearest the slant and weight chosen so far instead.
+  QObject::connect(fonts, &QFontDialog::currentFontChanged, fonts,
+                   [fonts, last = fonts->currentFont()](const QFont& now) mutable {
+                     const bool newFace = now.family() != last.family();
+                     const QFont before = last;
+                     last = now;
+                     if (!newFace) return;
+                     const QString style = NearestStyle(now.family(), before);
+                     if (style.isEmpty() || style == now.styleName()) return;
+                     QFont kept = now;
+                     kept.setStyleName(style);
+                     fonts->setCurrentFont(kept);
+                   });
 
   QColor colour = ToQColor(font.Color);
   auto* colourButton = new QPushButton(QStringLiteral("&Colour..."), &dialog);
-  ShowColour(*colourButton, colour);
+  QLineEdit* sample = SampleOf(*fonts);
+  ShowColour(*colourButton, sample, colour);
   QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
     const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("Colour"));
     if (!chosen.isValid()) return;
     colour = chosen;
-    ShowColour(*colourButton, colour);
+    ShowColour(*colourButton, sample, colour);
   });
   layout->addWidget(colourButton, 0, Qt::AlignLeft);
 

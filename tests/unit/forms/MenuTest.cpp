@@ -3,7 +3,9 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
 #include <functional>
@@ -177,6 +179,49 @@ TEST_F(MenuTest, FontDialogCancelChangesNothingAndItsKeysActOnTheWholeDialog) {
   });
   EXPECT_TRUE(platform::ChooseFont(font, nullptr));
   EXPECT_EQ(font, (platform::Font{"DS-Digital", 28, 16777215, 0}));
+}
+
+// The list of the chooser that offers the given entry.
+QListView* ListOffering(QFontDialog& chooser, const QString& entry) {
+  for (QListView* list : chooser.findChildren<QListView*>()) {
+    if (!list->model()
+             ->match(list->model()->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly)
+             .isEmpty()) {
+      return list;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(MenuTest, FontDialogPicksAnUprightStyleForANewFaceAndShowsTheColour) {
+  platform::Font font{"DS-Digital", 16, 16777215, 0};  // white
+  WhenFontDialogOpens([](QDialog& dialog, QFontDialog& chooser) {
+    // The swatch of white is framed, so that it shows on a light button.
+    const QImage swatch = dialog.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)
+                              ->icon()
+                              .pixmap(24, 14)
+                              .toImage();
+    EXPECT_NE(swatch.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(swatch.pixelColor(12, 7), QColor(Qt::white));
+    // The sample is written in the colour, on a background it shows on.
+    QLineEdit* sample = nullptr;
+    for (QLineEdit* edit : chooser.findChildren<QLineEdit*>()) {
+      if (edit->text() == QStringLiteral("AaBbYyZz")) sample = edit;
+    }
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_NE(sample->palette().color(QPalette::Base), QColor(Qt::white));
+
+    QListView* families = ListOffering(chooser, QStringLiteral("DejaVu Sans"));
+    ASSERT_NE(families, nullptr);
+    families->setCurrentIndex(families->model()
+                                  ->match(families->model()->index(0, 0), Qt::DisplayRole,
+                                          QStringLiteral("DejaVu Sans"), 1, Qt::MatchExactly)
+                                  .front());
+    dialog.accept();
+  });
+  ASSERT_TRUE(platform::ChooseFont(font, nullptr));
+  EXPECT_EQ(font, (platform::Font{"DejaVu Sans", 16, 16777215, 0}));
 }
 
 }  // namespace
