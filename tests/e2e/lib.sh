@@ -228,6 +228,16 @@ dismiss_box() {
   wait_for 5 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "box $1 stayed open"
 }
 
+# expect_box TEXT-PATTERN WHAT: waits for the error box, checks its text and dismisses it.
+expect_box() {
+  wait_for 10 error_box || fail "no error box $2"
+  local box text
+  box=$(error_box)
+  text=$(box_text "$box")
+  [[ $text =~ $1 ]] || fail "the box $2 says: $text"
+  dismiss_box "$box"
+}
+
 # ini_value NAME: a value of the [MainForm] section of the settings file.
 ini_value() { sed -n "s/^$1=//p" "$(settings_file)"; }
 # The value names of the settings file in their order, one a line.

@@ -9,14 +9,6 @@ mkfifo "$E2E_DIR/program/skins/pipe.png"
 start_x; start_compositor; start_wm
 mkdir -p "$XDG_CONFIG_HOME/Verholt"
 
-expect_box() {  # expect_box TEXT-PATTERN WHAT
-  wait_for 10 error_box || fail "no error box $2"
-  local box text
-  box=$(error_box)
-  text=$(box_text "$box")
-  [[ $text =~ $1 ]] || fail "the box $2 says: $text"
-  dismiss_box "$box"
-}
 skin_shows() {
   window_geometry "$WIN"
   eventually_shows $((X + WIDTH / 2 - 50)) $((Y + 100)) "255 0 0"

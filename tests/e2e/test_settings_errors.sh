@@ -12,15 +12,6 @@ hide_from_tray() {
   wait_for 10 tray_icon || fail "no tray icon"
   click_window "$(tray_icon)" 1
 }
-# Waits for the error box, checks its text and dismisses it.
-expect_box() {  # expect_box TEXT-PATTERN WHAT
-  wait_for 10 error_box || fail "no error box $2"
-  local box text
-  box=$(error_box)
-  text=$(box_text "$box")
-  [[ $text =~ $1 ]] || fail "the box $2 says: $text"
-  dismiss_box "$box"
-}
 
 # Garbage: words where numbers belong, marks that are neither True nor False, a skin that does
 # not exist, sizes no font has; other sections and stray lines are kept.
