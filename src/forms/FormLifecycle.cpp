@@ -5,6 +5,7 @@
 #include "forms/uFrmVQCountdownClock.h"
 #include "imaging/GBlur3.h"
 #include "imaging/PngConversion.h"
+#include "platform/desktop/KeepVisible.h"
 
 TfrmVQCountdownClock::TfrmVQCountdownClock(FormEnvironment environment)
     : env_(std::move(environment)) {
@@ -95,6 +96,10 @@ void TfrmVQCountdownClock::SetVisible(bool visible) {
   if (visible) {
     // The settings store restores before the form's own show handler runs.
     platform::RunHandler([this] { FormStorage1.RestoreSettings(); });
+    // The restore drew its frame before the font and the occasion were restored: the place is
+    // judged by the frame that is about to show, not by the window's box.
+    platform::RunHandler([this] { OnDrawWidget(); });
+    KeepOrnamentVisible();
     platform::RunHandler([this] { FormShow(); });
     Window.show();
     Window.raise();
@@ -158,6 +163,19 @@ void TfrmVQCountdownClock::ShowHide1Click() {
 
 void TfrmVQCountdownClock::OnTop1Click() {
   Window.SetStaysOnTop(OnTop1->isChecked());
+}
+
+// A hidden ornament is judged at its next showing, against the screens of that moment.
+void TfrmVQCountdownClock::ScreenWatch1Change() {
+  if (Visible()) KeepOrnamentVisible();
+}
+
+void TfrmVQCountdownClock::KeepOrnamentVisible() {
+  const std::vector<QRect>& rects = Window.ShapeRects();
+  QRegion shown;
+  shown.setRects(rects.data(), static_cast<int>(rects.size()));
+  const QPoint at = platform::KeepVisible(QPoint(Left, Top), shown, platform::WorkAreas());
+  if (at != QPoint(Left, Top)) SetPosition(at.x(), at.y());
 }
 
 void TfrmVQCountdownClock::Exit1Click() {

@@ -18,6 +18,7 @@
 #include "platform/desktop/CountdownTip.h"
 #include "platform/desktop/LayeredWindow.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/ScreenWatch.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PngImage.h"
@@ -78,6 +79,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void ShowHide1Click();
   void OnTop1Click();
   void Exit1Click();
+  void ScreenWatch1Change();
+  // Brings the ornament back onto the screens when too little of its frame shows there.
+  void KeepOrnamentVisible();
 
   // Frame, skin and stars
   void LoadSkin(const std::string& name);
@@ -145,6 +149,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QSystemTrayIcon RxTrayIcon1;
   platform::FormStorage FormStorage1{*this, env_.SettingsFile};
   platform::MediaPlayer MediaPlayer1;
+  platform::ScreenWatch ScreenWatch1{[this] { ScreenWatch1Change(); }};
 
   // Form properties
   platform::Font Font;

@@ -63,28 +63,6 @@ WindowState WindowStateFromShowCmd(int showCmd) {
   }
 }
 
-Rect KeepOnScreen(const Rect& window, const std::vector<Rect>& screens) {
-  if (screens.empty()) return window;
-  const std::int64_t width = std::max(window.Width(), 1);
-  const std::int64_t height = std::max(window.Height(), 1);
-  const std::int64_t needWidth = std::min<std::int64_t>(32, width);
-  const std::int64_t needHeight = std::min<std::int64_t>(32, height);
-  for (const Rect& screen : screens) {
-    const std::int64_t seenWidth = std::min<std::int64_t>(window.Right, screen.Right) -
-                                   std::max<std::int64_t>(window.Left, screen.Left);
-    const std::int64_t seenHeight = std::min<std::int64_t>(window.Bottom, screen.Bottom) -
-                                    std::max<std::int64_t>(window.Top, screen.Top);
-    if (seenWidth >= needWidth && seenHeight >= needHeight) return window;
-  }
-  const Rect& primary = screens.front();
-  auto place = [](std::int64_t pos, std::int64_t size, std::int64_t low, std::int64_t high) {
-    return static_cast<int>(size >= high - low ? low : std::clamp(pos, low, high - size));
-  };
-  const int left = place(window.Left, width, primary.Left, primary.Right);
-  const int top = place(window.Top, height, primary.Top, primary.Bottom);
-  return {left, top, left + window.Width(), top + window.Height()};
-}
-
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
   text = Trim(text);
   bool negative = false;
@@ -182,14 +160,11 @@ void FormStorage::RestorePlacement() {
   if ((!minMax.empty() || !norm.empty()) && pixelsPerInch == current.PixelsPerInch) {
     const Rect stored = ParseRect(norm, current.Normal);
     if (stored.Right > stored.Left) {
-      // Only the position is taken: the window keeps its size. Far-off values are pulled in
-      // first so that adding the size cannot overflow; they are off every screen either way.
+      // Only the position is taken: the window keeps its size. Whether it can be seen there is
+      // the window's to judge once it shows its content. Far-off values are pulled in so that
+      // adding a size cannot overflow; they are off every screen either way.
       constexpr int kFar = 1 << 24;
-      const int left = std::clamp(stored.Left, -kFar, kFar);
-      const int top = std::clamp(stored.Top, -kFar, kFar);
-      const Rect wanted{left, top, left + current.Normal.Width(), top + current.Normal.Height()};
-      const Rect shown = KeepOnScreen(wanted, host_.Screens());
-      host_.SetPosition(shown.Left, shown.Top);
+      host_.SetPosition(std::clamp(stored.Left, -kFar, kFar), std::clamp(stored.Top, -kFar, kFar));
     }
   }
   host_.SetWindowState(WindowStateFromShowCmd(ReadInt("ShowCmd", 0)));

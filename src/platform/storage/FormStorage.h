@@ -46,11 +46,6 @@ class PlacementHost {
   virtual void SetWindowState(WindowState /*state*/) {}
 };
 
-// The window moved, if need be, so that it can be seen: one that shows less than 32 x 32 pixels
-// (or its whole size, when smaller) on every screen is put onto the primary screen, as far
-// inside as it fits. Without screens the window stays where it is.
-Rect KeepOnScreen(const Rect& window, const std::vector<Rect>& screens);
-
 // A 32-bit signed integer from text: blanks around it, an optional sign, decimal digits or hex
 // digits after "$" or "0x". Nullopt when that is not the whole text or the value does not fit.
 std::optional<std::int32_t> ParseInt32(std::string_view text);

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 
 #include "SettingsFixture.h"
@@ -202,6 +203,30 @@ TEST_F(SettingsTest, BlanksAroundValuesAndUnknownValuesSurviveASave) {
   EXPECT_EQ(SavedValue("sSkinName"), "wreath");
   EXPECT_NE(ReadFile(SettingsFile()).find("\nTempPath=C:\\temp\\new\\x\n"), std::string::npos)
       << ReadFile(SettingsFile());
+}
+
+// A place stored on a larger screen is judged by the first frame the restore draws: a skin
+// taller than the window's size before any frame must still show whole, countdown included,
+// and the place it was moved to is the one saved.
+TEST_F(SettingsTest, OrnamentStoredOffScreenShowsWholeAndThatPlaceIsSaved) {
+  WriteSkin("nice4", 200, 420, QColor(200, 30, 30, 255));
+  WriteSettings("NormPos=2106,941,2502,1294\n");
+  CreateForm();
+  form->SetVisible(true);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QRegion shown;
+  for (const QRect& r : form->Window.ShapeRects()) shown += r;
+  const QRect box = shown.boundingRect().translated(form->Left, form->Top);
+  EXPECT_GT(box.height(), 420);
+  EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                  << box.height();
+  EXPECT_EQ(form->Window.pos(), QPoint(form->Left, form->Top));
+
+  form->SetVisible(false);
+  EXPECT_EQ(SavedValue("NormPos").rfind(
+                std::to_string(form->Left) + "," + std::to_string(form->Top) + ",", 0),
+            0u)
+      << SavedValue("NormPos");
 }
 
 }  // namespace

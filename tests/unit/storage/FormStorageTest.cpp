@@ -351,39 +351,19 @@ TEST_F(FormStorageTest, OlderVersionIsIgnoredButTheFormStillGetsDefaults) {
   EXPECT_EQ(form.skin, "nice4");
 }
 
-TEST(KeepOnScreen, MovesOnlyWhatCannotBeSeen) {
-  const std::vector<Rect> screens = {{0, 0, 1024, 768}, {1024, 0, 2944, 1080}};
-  const struct {
-    Rect window;
-    Rect placed;
-  } cases[] = {
-      {{100, 50, 300, 450}, {100, 50, 300, 450}},
-      {{-168, 736, 32, 1136}, {-168, 736, 32, 1136}},  // 32 x 32 still on the screen
-      {{-180, 740, 20, 1140}, {0, 368, 200, 768}},
-      {{2000, 500, 2200, 900}, {2000, 500, 2200, 900}},   // on the second screen
-      {{3000, 2000, 3200, 2400}, {824, 368, 1024, 768}},  // a monitor that is gone
-      {{-5000, -5000, -4800, -4600}, {0, 0, 200, 400}},
-      {{5000, 10, 6500, 410}, {0, 10, 1500, 410}},  // wider than the primary screen
-      {{50, 900, 60, 910}, {50, 758, 60, 768}},     // small windows must show whole
-  };
-  for (const auto& c : cases) {
-    const Rect placed = platform::KeepOnScreen(c.window, screens);
-    EXPECT_EQ(placed, c.placed) << c.window.Left << "," << c.window.Top;
-  }
-  EXPECT_EQ(platform::KeepOnScreen({5000, 0, 5100, 100}, {}), (Rect{5000, 0, 5100, 100}));
-}
-
-TEST_F(FormStorageTest, PositionOffEveryScreenIsBroughtBack) {
+// Whether the window can be seen there is judged by the window once it shows its frame; the
+// store applies what it read, with far-off values pulled in so that no size added overflows.
+TEST_F(FormStorageTest, PositionOffEveryScreenIsAppliedAsStored) {
   WriteFile(File(), "[MainForm]\nNormPos=3000,2000,3200,2400\n");
   FakeForm form;
   FormStorage storage(form);
   form.Attach(storage);
   storage.RestoreSettings();
-  EXPECT_EQ(form.moves, (std::vector<std::pair<int, int>>{{824, 368}}));
+  EXPECT_EQ(form.moves, (std::vector<std::pair<int, int>>{{3000, 2000}}));
 
   WriteFile(File(), "[MainForm]\nNormPos=2147483646,-2147483648,2147483647,0\n");
   storage.RestoreSettings();
-  EXPECT_EQ(form.moves.back(), (std::pair<int, int>{824, 0}));
+  EXPECT_EQ(form.moves.back(), (std::pair<int, int>{1 << 24, -(1 << 24)}));
 }
 
 TEST_F(FormStorageTest, SaveIsOneWriteAtTheEnd) {

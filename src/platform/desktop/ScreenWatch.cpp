@@ -1,0 +1,35 @@
+#include "platform/desktop/ScreenWatch.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+std::vector<QRect> WorkAreas() {
+  std::vector<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas.push_back(screen->availableGeometry());
+  return areas;
+}
+
+ScreenWatch::ScreenWatch(std::function<void()> onChanged) : onChanged_(std::move(onChanged)) {
+  settle_.setSingleShot(true);
+  settle_.setInterval(0);
+  connect(&settle_, &QTimer::timeout, this, [this] { onChanged_(); });
+  const auto changed = [this] { settle_.start(); };
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, changed](QScreen* screen) {
+    Watch(screen);
+    changed();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, changed);
+  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, changed);
+  for (QScreen* screen : QGuiApplication::screens()) Watch(screen);
+}
+
+void ScreenWatch::Watch(QScreen* screen) {
+  const auto changed = [this] { settle_.start(); };
+  connect(screen, &QScreen::geometryChanged, this, changed);
+  connect(screen, &QScreen::availableGeometryChanged, this, changed);
+}
+
+}  // namespace platform
