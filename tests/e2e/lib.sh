@@ -35,9 +35,12 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
 
 WALLPAPER=${WALLPAPER:-#00ff00}
 
-start_x() {  # XVFB_SCREEN=WIDTHxHEIGHT for another screen size
+# XVFB_SCREEN=WIDTHxHEIGHT for another screen size; XVFB_OPTIONS such as "+extension RANDR".
+start_x() {
   # Xvfb picks a free display itself, so tests running side by side never share one.
-  spawn Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x800}x24" -noreset -nolisten tcp 9>"$E2E_DIR/display"
+  # shellcheck disable=SC2086
+  spawn Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x800}x24" ${XVFB_OPTIONS:-} -noreset -nolisten tcp \
+    9>"$E2E_DIR/display"
   wait_for 10 grep -q . "$E2E_DIR/display" || fail "Xvfb did not start"
   export DISPLAY=:$(head -1 "$E2E_DIR/display")
   wait_for 10 xdpyinfo || fail "Xvfb did not answer"
