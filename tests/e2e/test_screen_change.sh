@@ -47,8 +47,8 @@ exit_program() {
 mkdir -p "$(dirname "$(settings_file)")"
 printf '[MainForm]\nNormPos=2106,941,2502,1294\n' >"$(settings_file)"
 start_program
-window_geometry "$WIN"
-[ "$X,$Y" = "2106,941" ] || fail "restored at $X,$Y, not at 2106,941"
+at() { window_geometry "$WIN"; [ "$X,$Y" = "$1" ]; }  # polled: the window manager catches up
+wait_for 10 at 2106,941 || fail "restored at $X,$Y, not at 2106,941"
 # Where its visible pixels lie within the window, and their size.
 wait_for 10 shown_box || fail "nothing shows on the screen"
 DX=$((BOX_X - X)) DY=$((BOX_Y - Y)) OW=$BOX_W OH=$BOX_H

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace platform {
@@ -50,7 +51,11 @@ int Fit(int start, int size, int low, int room) {
 
 }  // namespace
 
-QPoint KeepVisible(QPoint topLeft, const QRegion& shown, const std::vector<QRect>& workAreas) {
+QPoint KeepVisible(QPoint topLeft, const QRegion& shown, const std::vector<QRect>& areas) {
+  // A screen not yet (or no longer) measured reports an empty area: nowhere to go.
+  std::vector<QRect> workAreas;
+  std::copy_if(areas.begin(), areas.end(), std::back_inserter(workAreas),
+               [](const QRect& area) { return !area.isEmpty(); });
   if (shown.isEmpty() || workAreas.empty()) return topLeft;
   const QRegion placed = shown.translated(topLeft);
   QRegion screens;

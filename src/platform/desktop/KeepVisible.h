@@ -13,7 +13,7 @@ namespace platform {
 // pixels: enough to see it and take hold of it. Otherwise it moves the shortest way onto the
 // nearest work area (the one holding most of the box around its pixels, else the closest one)
 // until that box lies wholly on it; a box larger than the area keeps its top or left edge on
-// it. Without pixels or work areas it stays.
+// it. Without pixels or work areas (empty ones do not count) it stays.
 QPoint KeepVisible(QPoint topLeft, const QRegion& shown, const std::vector<QRect>& workAreas);
 
 }  // namespace platform

@@ -7,8 +7,12 @@ namespace platform {
 
 std::vector<QRect> WorkAreas() {
   std::vector<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens())
-    areas.push_back(screen->availableGeometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    // Before the window manager has told its panels a work area can be empty; the whole screen
+    // stands in for it then.
+    const QRect area = screen->availableGeometry();
+    areas.push_back(area.isEmpty() ? screen->geometry() : area);
+  }
   return areas;
 }
 

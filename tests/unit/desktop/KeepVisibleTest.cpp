@@ -42,6 +42,8 @@ TEST(KeepVisible, MovesOnlyWhatCannotBeFound) {
       {"far away", {1 << 24, -(1 << 24)}, Tree(), {kLaptop}, {983, -7}},
       {"nothing shown", {5000, 5000}, QRegion(), {kLaptop}, {5000, 5000}},
       {"no screens", {5000, 5000}, Tree(), {}, {5000, 5000}},
+      {"a screen not yet measured", {100, 100}, Tree(), {QRect(0, 0, 0, 0), kLaptop}, {100, 100}},
+      {"only unmeasured screens", {5000, 5000}, Tree(), {QRect()}, {5000, 5000}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::KeepVisible(c.at, c.shown, c.screens), c.placed) << c.what;
