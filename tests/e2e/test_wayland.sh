@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The ornament on a Wayland desktop, through XWayland, in weston: it appears, its transparent
+# parts show the wallpaper, its menu opens, and a drag leaves it running and on the screen.
+# weston runs nested in Xvfb: its headless backend has no seat, and XWayland 22 ends on the
+# first XTEST pointer event without one. Input goes to weston's seat through its X11 window,
+# so weston handles it as it would a mouse; screenshots come from weston's own screenshooter.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+HOST_DISPLAY=$DISPLAY
+cat >"$E2E_DIR/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff00ff00
+panel-position=none
+INI
+export WAYLAND_DISPLAY=glimmer-wayland
+spawn weston --backend=x11-backend.so --use-pixman --width=1280 --height=800 --xwayland --debug \
+  --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" --log="$E2E_DIR/weston.log"
+WESTON_PID=$LAST_PID
+xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log"; }
+wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$E2E_DIR/weston.log")"
+wait_for 20 xwayland_display || fail "weston started no XWayland: $(cat "$E2E_DIR/weston.log")"
+export DISPLAY=$(xwayland_display)
+host() { DISPLAY=$HOST_DISPLAY xdotool "$@"; }  # the pointer of weston's seat
+host mousemove 1279 799  # the pointer out of the way of the screenshots
+
+# A screenshot of weston's output, to $1.
+wayland_shot() {
+  rm -f "$E2E_DIR"/wayland-screenshot*.png
+  (cd "$E2E_DIR" && timeout 10 weston-screenshooter) || return 1
+  mv "$E2E_DIR"/wayland-screenshot*.png "$1"
+}
+# The box around the ornament's coloured pixels (those with red or blue; the wallpaper and
+# weston's drop shadow have neither): BOX_X BOX_Y BOX_W BOX_H.
+ornament_box() {
+  wayland_shot "$E2E_DIR/wl.png" || return 1
+  read -r BOX_W BOX_H BOX_X BOX_Y < <(convert "$E2E_DIR/wl.png" -crop 1240x760+0+0 +repage \
+    -channel RB -separate +channel -evaluate-sequence Max -threshold 8% -format '%@' info: | tr 'x+' '  ')
+  # The default skin's tree with the countdown beneath it: about 262 x 388.
+  [ "${BOX_W:-0}" -ge 250 ] && [ "${BOX_H:-0}" -ge 370 ]
+}
+alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && program_window >/dev/null; }
+
+start_program
+wait_for 30 ornament_box || fail "the ornament does not show in weston's screenshot (box ${BOX_W}x${BOX_H})"
+window_geometry "$WIN"
+cp "$E2E_DIR/wl.png" "$E2E_DIR/appears.png"
+pass "appears: X11 places it at $X,$Y (asked: 366,216), weston shows it at $((BOX_X - 35)),$((BOX_Y - 7))"
+
+# Beside the star, inside the window, the frame is fully transparent.
+near "$(rgb_at "$E2E_DIR/appears.png" $((BOX_X + 10)) $((BOX_Y + 10)))" "0 255 0" ||
+  fail "a transparent pixel shows $(rgb_at "$E2E_DIR/appears.png" $((BOX_X + 10)) $((BOX_Y + 10))), not the wallpaper"
+pass "transparent pixels show the wallpaper"
+
+# The middle of the tree takes a right-click: the menu opens and shows.
+TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
+host mousemove "$TX" "$TY" sleep 0.2 click 3
+wait_for 10 popup_menus || fail "no menu opened"
+read -r MENU MX MY MW MH < <(popup_menus | head -1)
+menu_shows() {
+  wayland_shot "$E2E_DIR/menu.png" && ! near "$(rgb_at "$E2E_DIR/menu.png" $((MX + MW / 2)) $((MY + MH / 2)))" "0 255 0"
+}
+wait_for 10 menu_shows || fail "the menu does not show where X11 put it, at $MX,$MY"
+pass "the menu opens: X11 puts it at $MX,$MY, ${MW}x$MH, and weston shows it there"
+# weston gives the ornament no keyboard focus, so Escape does not reach the menu; a click on the
+# star, outside the menu, closes it.
+host mousemove $((BOX_X + 125)) $((BOX_Y + 30)) sleep 0.2 click 1
+wait_for 10 no_popup_menu || fail "the menu stayed open"
+
+# A drag from the middle of the tree.
+host mousemove "$TX" "$TY" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
+  mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
+before="$BOX_X,$BOX_Y"
+host mousemove 1279 799
+wait_for 10 ornament_box || fail "after the drag the ornament no longer shows"
+alive || fail "the program ended after the drag"
+pass "after a drag by (150,100) from $before: shown at $BOX_X,$BOX_Y, still running"
