@@ -1,5 +1,6 @@
 // Creation, showing, hiding, dragging and closing of the ornament's window.
 #include <QApplication>
+#include <QTransform>
 
 #include "countdown/Countdown.h"
 #include "forms/uFrmVQCountdownClock.h"
@@ -171,9 +172,12 @@ void TfrmVQCountdownClock::ScreenWatch1Change() {
 }
 
 void TfrmVQCountdownClock::KeepOrnamentVisible() {
-  const std::vector<QRect>& rects = Window.ShapeRects();
-  QRegion shown;
-  shown.setRects(rects.data(), static_cast<int>(rects.size()));
+  const std::vector<QRect>& rects = Window.ShapeRects();  // in the frame's device pixels
+  QRegion device;
+  device.setRects(rects.data(), static_cast<int>(rects.size()));
+  const double ratio = Window.Frame().devicePixelRatio();
+  const QRegion shown =
+      ratio == 1 ? device : QTransform::fromScale(1 / ratio, 1 / ratio).map(device);
   const QPoint at = platform::KeepVisible(QPoint(Left, Top), shown, platform::WorkAreas());
   if (at != QPoint(Left, Top)) SetPosition(at.x(), at.y());
 }
