@@ -61,10 +61,10 @@ TEST_F(OccasionTest, ShowingAppliesTheCheckedOccasion) {
 // The saved font is applied after the first frame and the tip is made; a 40 pt count makes the
 // later frames taller, and the tip must still show below them, not on the count.
 TEST_F(OccasionTest, TheTipShowsBelowTheOrnamentAsItIsWhenTheTipShows) {
-  WriteSettings("FontSize=40\n");
   CreateForm();
   form->SetVisible(true);
   const int firstHeight = form->Window.height();
+  form->Font.Size = 40;  // as the font dialog leaves it
   form->OnDrawWidget();
   ASSERT_GT(form->Window.height(), firstHeight);
   form->Window.move(200, 0);
