@@ -60,9 +60,9 @@ void MinuteTimer::WatchClockChanges() {
   if (clockChanges_ < 0) return;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  itimerspec spec{};
-  spec.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
-  ::timerfd_settime(clockChanges_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+  itimerspec farAhead{};
+  farAhead.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
+  ::timerfd_settime(clockChanges_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farAhead, nullptr);
   clockChangeNotifier_->setEnabled(true);
 }
 
