@@ -63,6 +63,26 @@ void BM_CountdownTextAndComposeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CountdownTextAndComposeFrame)->Unit(benchmark::kMicrosecond);
 
+// One frame in a large font: with the text of the last frame (four refreshes in five, the text
+// showing seconds) and with a text one second on. Arguments: font size in points, whether the
+// text changed.
+void BM_LargeFontFrame(benchmark::State& state) {
+  Ornament ornament;
+  TfrmVQCountdownClock& form = ornament.Form();
+  form.Font.Size = static_cast<int>(state.range(0));
+  const bool textChanges = state.range(1) != 0;
+  for (auto _ : state) {
+    if (textChanges) ornament.clock.now += 1.0 / 86400;
+    form.FCountdownText = countdown::CountdownText(form.FDueDate, ornament.clock.Now());
+    auto frame = form.ComposeFrame();
+    benchmark::DoNotOptimize(frame->Bits());
+  }
+}
+BENCHMARK(BM_LargeFontFrame)
+    ->ArgNames({"pt", "changed"})
+    ->ArgsProduct({{128, 256}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 // The whole OnDrawWidget as the running program sees it: the clock moves on a tick and the stars
 // step between two ticks, so the window gets a changed frame each time (offscreen platform).
 void BM_OnDrawWidgetWithHandOver(benchmark::State& state) {

@@ -7,6 +7,7 @@
 # each column over the runs.
 #   bench/running-cost.sh [PROGRAM]     default: build-perf/glimmerpine/glimmerpine
 #   RUNS=3 SETTLE=5 SPAN=60             runs, seconds before measuring, seconds measured
+#   FONT_SIZE=256                       the countdown's font size in points (default: the program's)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$(realpath "${1:-$root/build-perf/glimmerpine/glimmerpine}")"
@@ -43,6 +44,10 @@ measure_once() (
     xserver=$LAST_PID
     start_compositor
     start_wm
+    if [ -n "${FONT_SIZE:-}" ]; then
+      mkdir -p "$(dirname "$(settings_file)")"
+      printf '[MainForm]\nFontSize=%s\n' "$FONT_SIZE" >"$(settings_file)"
+    fi
     start_program
   } >&2
   sleep "$settle"
