@@ -85,9 +85,24 @@ const platform::Bitmap* TfrmVQCountdownClock::AtRatio(const platform::Bitmap* ba
   return kept.Bitmap.get();
 }
 
+const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio) {
+  TextPicture& kept = FTextPicture;
+  const bool shadow = DisplayShadow1->isChecked();
+  if (!kept.Bitmap || kept.Text != FCountdownText || kept.Font != Font || kept.Shadow != shadow ||
+      kept.Ratio != ratio) {
+    kept.Bitmap =
+        AlphaBitmap::RenderTextBitmap(FCountdownText, Font, shadow, platform::clBlack, ratio);
+    kept.Text = FCountdownText;
+    kept.Font = Font;
+    kept.Shadow = shadow;
+    kept.Ratio = ratio;
+    ++kept.Renders;
+  }
+  return *kept.Bitmap;
+}
+
 std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double ratio) {
-  const auto text = AlphaBitmap::RenderTextBitmap(FCountdownText, Font, DisplayShadow1->isChecked(),
-                                                  platform::clBlack, ratio);
+  const platform::Bitmap& text = CountdownTextPicture(ratio);
   const platform::Bitmap* skin =
       AtRatio(FSkinBitmap.get(), FSkinBitmap2x.get(), ratio, deviceSkin_);
   const platform::Bitmap* sprite =
@@ -97,12 +112,12 @@ std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double rati
   const int textWidthEstimate =
       platform::MeasureText(Font, "0", ratio).Width * (static_cast<int>(FCountdownText.size()) - 2);
   const int width = std::max(textWidthEstimate, skinWidth);
-  auto frame = std::make_unique<platform::Bitmap>(width, skinHeight + text->Height());
+  auto frame = std::make_unique<platform::Bitmap>(width, skinHeight + text.Height());
   const int centre = std::max(DeviceLength(kMinCentre, ratio), width / 2);
 
   if (skin) platform::AlphaBlend(*frame, centre - skinWidth / 2, 0, *skin, 255);
   if (ShowDays1->isChecked()) {
-    platform::AlphaBlend(*frame, centre - textWidthEstimate / 2, skinHeight, *text, 255);
+    platform::AlphaBlend(*frame, centre - textWidthEstimate / 2, skinHeight, text, 255);
   }
   if (ShowRandomStars1->isChecked() && sprite) {
     for (const TStarState& star : FStars) {

@@ -171,6 +171,17 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::unique_ptr<platform::Bitmap> FSkinBitmap2x;
   std::unique_ptr<platform::Bitmap> FStarBitmap2x;
   std::array<TStarState, 8> FStars{};
+  // The countdown text picture (with its shadow) of the last frame and what it was drawn from:
+  // drawn anew only when one of these changes, so the frames between two seconds reuse it.
+  struct TextPicture {
+    std::string Text;
+    platform::Font Font;
+    bool Shadow = false;
+    double Ratio = 0;
+    std::unique_ptr<platform::Bitmap> Bitmap;
+    int Renders = 0;  // pictures drawn so far
+  };
+  TextPicture FTextPicture;
   std::unique_ptr<platform::CountdownTip> GTooltipWnd;
   std::string GTooltipText;
 
@@ -190,6 +201,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   const platform::Bitmap* AtRatio(const platform::Bitmap* base, const platform::Bitmap* twice,
                                   double ratio, DevicePicture& kept);
   DevicePicture deviceSkin_, deviceStar_;
+  // The picture of FCountdownText in Font at the ratio, kept in FTextPicture.
+  const platform::Bitmap& CountdownTextPicture(double ratio);
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;

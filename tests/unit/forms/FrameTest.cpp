@@ -1,6 +1,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "FormFixture.h"
 #include "imaging/AlphaBitmap.h"
@@ -134,6 +135,52 @@ TEST_F(FrameTest, StarsLandOnTheDevicePixelUnderTheirLogicalPoint) {
   EXPECT_EQ(PixelAt(*starred, 2 * (left + 150) + 7, 241),
             PixelAt(*plain, 2 * (left + 150) + 7, 241));
   EXPECT_EQ(PixelAt(*starred, left + 150, 120), PixelAt(*plain, left + 150, 120));
+}
+
+bool SameBytes(const platform::Bitmap& a, const platform::Bitmap& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Bits(), a.Bits() + a.BytesPerLine() * a.Height(), b.Bits());
+}
+
+// Frames reuse the text picture until something it shows changes; the kept picture is always the
+// one its text, font, shadow switch and ratio give.
+TEST_F(FrameTest, TextPictureIsDrawnAnewOnlyWhenTextFontShadowOrRatioChange) {
+  CreateForm();
+  form->FCountdownText = "45 days, 12:34:56";
+  using Form = TfrmVQCountdownClock;
+  struct Step {
+    const char* change;
+    std::function<void(Form&)> apply;
+    double ratio;
+    int renders;  // pictures the next frame draws
+  };
+  const Step steps[] = {
+      {"first frame", [](Form&) {}, 1, 1},
+      {"nothing", [](Form&) {}, 1, 0},
+      {"the next second", [](Form& f) { f.FCountdownText = "45 days, 12:34:55"; }, 1, 1},
+      {"font face", [](Form& f) { f.Font.Name = "DejaVu Sans"; }, 1, 1},
+      {"font size", [](Form& f) { f.Font.Size = 20; }, 1, 1},
+      {"font style", [](Form& f) { f.Font.Style = platform::fsBold; }, 1, 1},
+      {"font colour", [](Form& f) { f.Font.Color = 0x00FF00; }, 1, 1},
+      {"shadow switch",
+       [](Form& f) { f.DisplayShadow1->setChecked(!f.DisplayShadow1->isChecked()); }, 1, 1},
+      {"device pixel ratio", [](Form&) {}, 2, 1},
+      {"nothing at ratio 2", [](Form&) {}, 2, 0},
+      {"days hidden", [](Form& f) { f.ShowDays1->setChecked(false); }, 2, 0},
+      {"stars hidden", [](Form& f) { f.ShowRandomStars1->setChecked(false); }, 2, 0},
+      {"another skin", [](Form& f) { f.LoadSkin("white"); }, 2, 0},
+      {"ratio back", [](Form&) {}, 1, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply(*form);
+    const int before = form->FTextPicture.Renders;
+    form->ComposeFrame(step.ratio);
+    EXPECT_EQ(form->FTextPicture.Renders - before, step.renders);
+    const auto fresh = AlphaBitmap::RenderTextBitmap(
+        form->FCountdownText, form->Font, form->DisplayShadow1->isChecked(), 0, step.ratio);
+    EXPECT_TRUE(SameBytes(*form->FTextPicture.Bitmap, *fresh));
+  }
 }
 
 TEST_F(FrameTest, StarAnimationBrightensTurnsAndFades) {
