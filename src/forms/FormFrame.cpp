@@ -42,8 +42,10 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   std::string skinName = name;
   std::optional<std::filesystem::path> path =
       platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
-  std::error_code noSuchFile;
-  if (!path || !std::filesystem::exists(*path, noSuchFile)) {
+  // Only a skin that is not there gives way to white; one that is there but cannot be read is
+  // reported by the loader.
+  std::error_code unknown;
+  if (!path || (!std::filesystem::exists(*path, unknown) && !unknown)) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
   }

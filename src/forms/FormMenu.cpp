@@ -44,12 +44,15 @@ std::vector<std::string> BaseNamesIn(const std::vector<std::filesystem::path>& f
                                      const std::string& subfolder, const std::string& ext) {
   std::set<std::string> found;
   for (const std::filesystem::path& folder : folders) {
+    // Stepped with an error code: a folder that fails half-way lists what was read so far.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder / subfolder, error)) {
-      const std::string file = entry.path().filename().string();
-      if (file.starts_with('.') || entry.path().extension() != ext) continue;
-      if (entry.is_directory(error)) continue;
-      found.insert(entry.path().stem().string());
+    for (std::filesystem::directory_iterator entry(folder / subfolder, error), end;
+         !error && entry != end; entry.increment(error)) {
+      const std::filesystem::path& path = entry->path();
+      if (path.filename().string().starts_with('.') || path.extension() != ext) continue;
+      std::error_code unknown;
+      if (entry->is_directory(unknown)) continue;
+      found.insert(path.stem().string());
     }
   }
   std::vector<std::string> names(found.begin(), found.end());

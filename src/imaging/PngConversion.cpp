@@ -19,7 +19,10 @@ std::unique_ptr<platform::Bitmap> LoadDoubleSizeBeside(const std::filesystem::pa
                                                        platform::TColor fill) {
   std::filesystem::path path = picture;
   path.replace_filename(picture.stem().string() + "@2x" + picture.extension().string());
-  if (!std::filesystem::exists(path)) return nullptr;
+  // A drawing that is there but cannot be looked at (a link loop, say) is loaded all the same,
+  // so that the loader reports what is wrong with it.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) return nullptr;
   platform::PngImage png;
   png.LoadFromFile(path);
   auto bitmap = std::make_unique<platform::Bitmap>();

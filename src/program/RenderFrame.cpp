@@ -51,7 +51,6 @@ std::array<QAction*, 4> OccasionItems(const TfrmVQCountdownClock& form) {
 void LoadSkin(TfrmVQCountdownClock& form, const std::string& text) {
   try {
     if (text.find('/') != std::string::npos || text.ends_with(".png")) {
-      if (!std::filesystem::is_regular_file(text)) throw Failure("no skin file " + text);
       form.LoadSkinFile(text);
     } else {
       form.LoadSkin(text);
@@ -60,7 +59,8 @@ void LoadSkin(TfrmVQCountdownClock& form, const std::string& text) {
   } catch (const Failure&) {
     throw;
   } catch (const std::exception& error) {
-    throw Failure("cannot read the skin " + text + ": " + error.what());
+    // The loader's text names the file and what is wrong with it.
+    throw Failure(error.what());
   }
 }
 

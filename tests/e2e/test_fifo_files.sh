@@ -31,7 +31,8 @@ index=$(ls "$E2E_DIR/program/skins" | sed -n 's/\.png$//p' | grep -v '@' | sort 
 keys=(Down Down Down Down Down Down Right)
 for ((i = 1; i < index; i++)); do keys+=(Down); done
 menu_keys "${keys[@]}" Return # Skins > pipe
-expect_box "pipe\.png.*not a regular file" "for a skin that is a FIFO"
+expect_box "^Cannot load the PNG picture \"$E2E_DIR/program/skins/pipe\.png\": it is not a regular file\.$" \
+  "for a skin that is a FIFO"
 skin_shows || fail "the skin went after a FIFO was picked"
 opaque_point "$WIN"
 open_menu_at "$PX" "$PY"
@@ -42,13 +43,15 @@ stop_program
 
 rm -f "$(settings_file)"  # the ended program saved its settings
 mkfifo "$(settings_file)"
-start_program_with_box "FREEGlimmerpine\.ini.*not a regular file" "for a settings file that is a FIFO"
+start_program_with_box "^Cannot read settings from \"$(settings_file)\": it is not a regular file\.$" \
+  "for a settings file that is a FIFO"
 skin_shows || fail "no skin with a settings file that is a FIFO"
 pass "a settings file that is a FIFO gives an error box and the ornament starts"
 stop_program
 
 rm "$(settings_file)"
 printf '[MainForm]\nsSkinName=pipe\n' > "$(settings_file)"
-start_program_with_box "pipe\.png.*not a regular file" "for a stored skin name that names a FIFO"
+start_program_with_box "^Cannot load the PNG picture \"$E2E_DIR/program/skins/pipe\.png\": it is not a regular file\.$" \
+  "for a stored skin name that names a FIFO"
 skin_shows || fail "no skin when the stored one is a FIFO"
 pass "a stored skin that is a FIFO gives an error box and the ornament starts"

@@ -68,7 +68,7 @@ echo "not a folder" > "$XDG_CONFIG_HOME/Verholt"
 start_program
 ! error_box >/dev/null || fail "a box at start with the settings folder a file"
 hide_from_tray
-expect_box "^Cannot save settings to '$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini': Not a directory\.$" \
+expect_box "^Cannot save settings to \"$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini\": a folder on its path is a file\.$" \
   "on hiding with the settings folder a file"
 wait_for 5 ornament_hidden || fail "the ornament did not hide after a failed save"
 [ "$(cat "$XDG_CONFIG_HOME/Verholt")" = "not a folder" ] || fail "the file in the way was changed"
@@ -85,7 +85,7 @@ rm "$XDG_CONFIG_HOME/Verholt"
 mkdir -p "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"
 spawn "$GLIMMER_PROGRAM"
 PROGRAM_PID=$LAST_PID
-expect_box "^Cannot read settings from '$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini': Is a directory\.$" \
+expect_box "^Cannot read settings from \"$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini\": it is a directory\.$" \
   "at start with the settings file a folder"
 wait_for 10 program_window || fail "the ornament did not appear after the box"
 WIN=$(program_window)

@@ -9,7 +9,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
+
+#include "platform/storage/FileErrors.h"
 
 namespace platform {
 namespace {
@@ -52,13 +53,10 @@ void MediaPlayer::CheckFile() const {
   struct stat st {};
   if (::stat(fileName_.c_str(), &st) != 0) {
     const int err = errno;
-    if (err == EACCES)
-      throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
-                                             " cannot be read: permission denied");
     if (err == ENOENT || err == ENOTDIR || fileName_.empty())
       throw MediaError(Kind::Missing, "The sound file " + Quoted(fileName_) + " does not exist");
     throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
-                                           " cannot be read: " + std::strerror(err));
+                                           " cannot be read: " + FileProblem(err));
   }
   if (S_ISDIR(st.st_mode))
     throw MediaError(Kind::Directory, Quoted(fileName_) + " is a folder, not a sound file");
@@ -67,9 +65,8 @@ void MediaPlayer::CheckFile() const {
   const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    throw MediaError(Kind::Unreadable,
-                     "The sound file " + Quoted(fileName_) + " cannot be read: " +
-                         (err == EACCES ? "permission denied" : std::strerror(err)));
+    throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
+                                           " cannot be read: " + FileProblem(err));
   }
   ::close(fd);
   if (st.st_size == 0)

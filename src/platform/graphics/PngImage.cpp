@@ -11,6 +11,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/storage/FileErrors.h"
+
 namespace platform {
 namespace {
 
@@ -123,7 +125,7 @@ struct FileCloser {
 };
 
 [[noreturn]] void Fail(const std::string& name, const std::string& problem) {
-  throw PngError("Cannot load the PNG picture \"" + name + "\": " + problem);
+  throw PngError(FileErrorText("Cannot load the PNG picture", name, problem));
 }
 
 void CheckSignature(const std::string& name, const std::uint8_t* bytes, std::size_t count) {
@@ -149,10 +151,7 @@ void PngImage::LoadFromFile(const std::filesystem::path& path) {
   // Opened without waiting, and its type checked on what was opened: a FIFO or a device would
   // otherwise block the open or the reads for good.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) Fail(name, "no such file");
-    Fail(name, std::strerror(errno));
-  }
+  if (fd < 0) Fail(name, FileProblem(errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -161,11 +160,11 @@ void PngImage::LoadFromFile(const std::filesystem::path& path) {
   std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
   if (!file) {
     ::close(fd);
-    Fail(name, std::strerror(errno));
+    Fail(name, FileProblem(errno));
   }
   std::uint8_t signature[kSignatureBytes];
   const std::size_t got = std::fread(signature, 1, kSignatureBytes, file.get());
-  if (std::ferror(file.get())) Fail(name, std::strerror(errno));
+  if (std::ferror(file.get())) Fail(name, FileProblem(errno));
   CheckSignature(name, signature, got);
 
   DecodeJob job{};
@@ -191,7 +190,7 @@ void PngLoader::Commit(PngImage& image, DecodeJob& job, const std::string& name)
   PngImage::Buffer rgba(job.rgba);
   std::free(job.rows);
   if (!ok) {
-    if (job.readErrno != 0) Fail(name, std::strerror(job.readErrno));
+    if (job.readErrno != 0) Fail(name, FileProblem(job.readErrno));
     Fail(name, job.message);
   }
 

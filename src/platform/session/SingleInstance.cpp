@@ -15,6 +15,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/storage/FileErrors.h"
+
 namespace platform {
 namespace {
 
@@ -124,7 +126,7 @@ SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience
   const auto lockPath = *folder_ / ("glimmerpine-" + key_ + ".lock");
   lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_ < 0) {
-    error_ = lockPath.string() + ": " + std::strerror(errno);
+    error_ = FileErrorText("cannot open the instance lock", lockPath, FileProblem(errno));
     return Outcome::Alone;
   }
   const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/storage/ConfigFiles.h"
+#include "platform/storage/FileErrors.h"
 
 namespace platform {
 
@@ -68,8 +69,8 @@ void SetAutostart(bool enabled, const std::filesystem::path& executable) {
     try {
       WriteFileAtomically(entry, AutostartEntryText(executable));
     } catch (const std::system_error& e) {
-      throw std::runtime_error("Failed to set data for '" + name + "': cannot write '" +
-                               entry.string() + "': " + e.code().message());
+      throw std::runtime_error("Failed to set data for '" + name +
+                               "': " + FileErrorText("cannot write", entry, FileProblem(e.code())));
     }
     return;
   }
@@ -79,7 +80,7 @@ void SetAutostart(bool enabled, const std::filesystem::path& executable) {
   if (error && error != std::errc::no_such_file_or_directory &&
       error != std::errc::not_a_directory) {
     throw std::runtime_error("Failed to delete the autostart entry '" + name +
-                             "': cannot remove '" + entry.string() + "': " + error.message());
+                             "': " + FileErrorText("cannot remove", entry, FileProblem(error)));
   }
 }
 

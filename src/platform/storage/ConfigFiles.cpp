@@ -69,8 +69,9 @@ bool IsStaleTemporary(const std::filesystem::path& file, const std::string& pref
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
   const std::string prefix = target.filename().string() + ".tmp-";
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
-    if (IsStaleTemporary(entry.path(), prefix)) unlink(entry.path().c_str());
+  for (std::filesystem::directory_iterator entry(target.parent_path(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (IsStaleTemporary(entry->path(), prefix)) unlink(entry->path().c_str());
   }
 }
 

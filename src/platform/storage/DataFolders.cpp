@@ -46,6 +46,14 @@ std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesys
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
       return candidate;
     }
+    // An entry that is there but leads nowhere usable (a link loop, a link into a folder we may
+    // not enter) is the user's file all the same: opening it tells what is wrong with it.
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory &&
+        std::filesystem::symlink_status(candidate, error).type() ==
+            std::filesystem::file_type::symlink) {
+      return candidate;
+    }
   }
   return folders.back() / subfolder / file;
 }

@@ -24,7 +24,8 @@ std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable)
 bool IsBaseName(std::string_view name);
 
 // <folder>/<subfolder>/<name><extension> in the first of `folders` that holds it as a file
-// (anything but a folder); when none does, the path in the last folder. `folders` is not empty.
+// (anything but a folder, or a link that cannot be followed for another reason than a missing
+// target); when none does, the path in the last folder. `folders` is not empty.
 // A name that is not a base name is the name of no file, wherever its path would lead: nullopt.
 std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesystem::path>& folders,
                                                   std::string_view subfolder,

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/storage/ConfigFiles.h"
+#include "platform/storage/FileErrors.h"
 
 namespace platform {
 namespace {
@@ -106,11 +107,11 @@ IniFile IniFile::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
     return text ? Parse(*text) : IniFile{};
   } catch (const std::system_error& e) {
-    throw std::runtime_error("Cannot read settings from '" + file.string() +
-                             "': " + e.code().message());
+    throw std::runtime_error(
+        FileErrorText("Cannot read settings from", file, FileProblem(e.code())));
   } catch (const NotRegularFile&) {
-    throw std::runtime_error("Cannot read settings from '" + file.string() +
-                             "': it is not a regular file");
+    throw std::runtime_error(
+        FileErrorText("Cannot read settings from", file, "it is not a regular file"));
   }
 }
 
@@ -138,8 +139,7 @@ void IniFile::Save(const std::filesystem::path& file) const {
   try {
     WriteFileAtomically(file, ToString());
   } catch (const std::system_error& e) {
-    throw std::runtime_error("Cannot save settings to '" + file.string() +
-                             "': " + e.code().message());
+    throw std::runtime_error(FileErrorText("Cannot save settings to", file, FileProblem(e.code())));
   }
 }
 

@@ -129,7 +129,8 @@ TEST_F(SettingsTest, UnreadableSettingsAreReportedAndTheDefaultsApplied) {
   CreateForm();
   form->SetVisible(true);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("Cannot read settings from '" + SettingsFile().string() + "'", 0), 0u)
+  EXPECT_EQ(boxes[0],
+            "Cannot read settings from \"" + SettingsFile().string() + "\": it is a directory.")
       << boxes[0];
   EXPECT_EQ(form->FDueDate, EncodeDate(2026, 12, 25));
   EXPECT_EQ(form->Font, (platform::Font{"DS-Digital", 16, 16777215, 0}));

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "WithoutAccessOverride.h"
+
 namespace fs = std::filesystem;
 using platform::MediaError;
 using platform::MediaPlayer;
@@ -102,12 +104,12 @@ TEST_F(MediaPlayerTest, OpenReportsEachKindOfBadFileAndHoldsNoDevice) {
 }
 
 TEST_F(MediaPlayerTest, OpenReportsAFileItMayNotRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = Write(dir_ / "locked.mp3", "ID3");
   fs::permissions(path, fs::perms::none);
   MediaPlayer player;
   player.SetFileName(path);
   try {
+    const WithoutAccessOverride asAUser;
     player.Open();
     ADD_FAILURE() << "opened";
   } catch (const MediaError& e) {

@@ -69,10 +69,18 @@ TEST_F(DataFoldersTest, FirstFolderHoldingTheFileWinsElseTheLastFolderIsNamed) {
   WriteFile(dir_ / "shipped/skins/both.png", "x");
   WriteFile(dir_ / "shipped/skins/white.png", "x");
   std::filesystem::create_directories(dir_ / "user/skins/white.png");
+  // A link to itself is the user's file that cannot be read; a dangling one is no file.
+  WriteFile(dir_ / "shipped/skins/loop.png", "x");
+  WriteFile(dir_ / "shipped/skins/dangling.png", "x");
+  std::filesystem::create_symlink("loop.png", dir_ / "user/skins/loop.png");
+  std::filesystem::create_symlink("gone.png", dir_ / "user/skins/dangling.png");
   EXPECT_EQ(platform::FindDataFile(folders, "skins", "mine", ".png"), dir_ / "user/skins/mine.png");
   EXPECT_EQ(platform::FindDataFile(folders, "skins", "both", ".png"), dir_ / "user/skins/both.png");
   EXPECT_EQ(platform::FindDataFile(folders, "skins", "white", ".png"),
             dir_ / "shipped/skins/white.png");
+  EXPECT_EQ(platform::FindDataFile(folders, "skins", "loop", ".png"), dir_ / "user/skins/loop.png");
+  EXPECT_EQ(platform::FindDataFile(folders, "skins", "dangling", ".png"),
+            dir_ / "shipped/skins/dangling.png");
   EXPECT_EQ(platform::FindDataFile(folders, "sounds", "none", ".mp3"),
             dir_ / "shipped/sounds/none.mp3");
 }

@@ -424,7 +424,7 @@ TEST_F(FormStorageTest, FileErrorsAreReportedWithTheFile) {
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind(
-                  "Settings not saved. Cannot read settings from '" + File().string() + "'", 0),
+                  "Settings not saved. Cannot read settings from \"" + File().string() + "\"", 0),
               0u)
         << e.what();
   }
@@ -441,7 +441,8 @@ TEST_F(FormStorageTest, FileErrorsAreReportedWithTheFile) {
     blocked.SaveSettings();
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("Cannot save settings to '" + File().string() + "'"),
+    EXPECT_NE(std::string(e.what()).find("Cannot save settings to \"" + File().string() +
+                                         "\": a folder on its path is a file"),
               std::string::npos)
         << e.what();
   }

@@ -149,7 +149,7 @@ TEST_F(ConfigFiles, FailedSaveLeavesTheOldFileAndNoTemporary) {
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(
-        std::string(e.what()).find("Cannot save settings to '" + dir_.string() + "/plain/s.ini'"),
+        std::string(e.what()).find("Cannot save settings to \"" + dir_.string() + "/plain/s.ini\""),
         std::string::npos)
         << e.what();
   }
@@ -189,8 +189,8 @@ TEST_F(ConfigFiles, LoadTellsMissingFromUnreadable) {
     IniFile::Load(dir_ / "folder.ini");
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot read settings from '" + (dir_ / "folder.ini").string() + "': Is a directory");
+    EXPECT_EQ(std::string(e.what()), "Cannot read settings from \"" +
+                                         (dir_ / "folder.ini").string() + "\": it is a directory");
   }
   // A FIFO would block the read until a writer came: refused without waiting.
   ASSERT_EQ(mkfifo((dir_ / "fifo.ini").c_str(), 0600), 0);
@@ -198,8 +198,8 @@ TEST_F(ConfigFiles, LoadTellsMissingFromUnreadable) {
     IniFile::Load(dir_ / "fifo.ini");
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot read settings from '" + (dir_ / "fifo.ini").string() +
-                                         "': it is not a regular file");
+    EXPECT_EQ(std::string(e.what()), "Cannot read settings from \"" + (dir_ / "fifo.ini").string() +
+                                         "\": it is not a regular file");
   }
 }
 
