@@ -6,7 +6,8 @@
 # so weston handles it as it would a mouse; screenshots come from weston's own screenshooter.
 source "$(dirname "$0")/lib.sh"
 
-start_x
+# The X server is a little larger than weston's window, so that the pointer can leave it.
+XVFB_SCREEN=1300x820 start_x
 HOST_DISPLAY=$DISPLAY
 cat >"$E2E_DIR/weston.ini" <<'INI'
 [core]
@@ -14,6 +15,8 @@ idle-time=0
 [shell]
 background-color=0xff00ff00
 panel-position=none
+startup-animation=none
+animation=none
 INI
 export WAYLAND_DISPLAY=glimmer-wayland
 spawn weston --backend=x11-backend.so --use-pixman --width=1280 --height=800 --xwayland --debug \
@@ -24,7 +27,6 @@ wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not 
 wait_for 20 xwayland_display || fail "weston started no XWayland: $(cat "$E2E_DIR/weston.log")"
 export DISPLAY=$(xwayland_display)
 host() { DISPLAY=$HOST_DISPLAY xdotool "$@"; }  # the pointer of weston's seat
-host mousemove 1279 799  # the pointer out of the way of the screenshots
 
 # A screenshot of weston's output, to $1.
 wayland_shot() {
@@ -41,6 +43,19 @@ ornament_box() {
   # The default skin's tree with the countdown beneath it: about 262 x 388.
   [ "${BOX_W:-0}" -ge 250 ] && [ "${BOX_H:-0}" -ge 370 ]
 }
+# weston's x11 backend moves its pointer by the difference between two host motions, and takes
+# an absolute position only when the host pointer enters its window. A position clamped while
+# weston starts (now and then at 0,0) would otherwise shift every later click, so the pointer
+# leaves and enters once, and the screenshot must show it in the corner, out of the boxes' way.
+screen_is_wallpaper() {
+  wayland_shot "$E2E_DIR/empty.png" &&
+    [ "$(convert "$E2E_DIR/empty.png" -crop 1240x760+0+0 +repage -channel RB -separate +channel \
+      -evaluate-sequence Max -threshold 8% -format '%[fx:maxima]' info:)" = 0 ]
+}
+weston_window_shows() { DISPLAY=$HOST_DISPLAY xwininfo -name "Weston Compositor - screen0" | grep -q IsViewable; }
+wait_for 10 weston_window_shows || fail "weston shows no window on the X server"
+host mousemove 1290 810 sleep 0.1 mousemove 1279 799
+wait_for 10 screen_is_wallpaper || fail "weston's pointer is not in the corner where the host pointer entered"
 alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && program_window >/dev/null; }
 
 start_program
@@ -57,7 +72,7 @@ pass "transparent pixels show the wallpaper"
 # The middle of the tree takes a right-click: the menu opens and shows.
 TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
 host mousemove "$TX" "$TY" sleep 0.2 click 3
-wait_for 10 popup_menus || fail "no menu opened"
+wait_for 10 popup_menus || fail "no menu opened; XWayland pointer: $(xdotool getmouselocation)"
 read -r MENU MX MY MW MH < <(popup_menus | head -1)
 menu_shows() {
   wayland_shot "$E2E_DIR/menu.png" && ! near "$(rgb_at "$E2E_DIR/menu.png" $((MX + MW / 2)) $((MY + MH / 2)))" "0 255 0"
