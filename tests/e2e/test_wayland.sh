@@ -1,48 +1,18 @@
 #!/usr/bin/env bash
 # The ornament on a Wayland desktop, through XWayland, in weston: it appears, its transparent
 # parts show the wallpaper, its menu opens, and a drag leaves it running and on the screen.
-# weston runs nested in Xvfb: its headless backend has no seat, and XWayland 22 ends on the
-# first XTEST pointer event without one. Input goes to weston's seat through its X11 window,
-# so weston handles it as it would a mouse; screenshots come from weston's own screenshooter.
+# weston runs nested in Xvfb, so that input reaches its seat through its X11 window and weston
+# handles it as it would a mouse (its headless backend has no seat, and XWayland 22 ends on the
+# first XTEST pointer event without one; test_wayland_headless covers what needs no input).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/weston.sh"
 
 # The X server is a little larger than weston's window, so that the pointer can leave it.
 XVFB_SCREEN=1300x820 start_x
 HOST_DISPLAY=$DISPLAY
-cat >"$E2E_DIR/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-background-color=0xff00ff00
-panel-position=none
-startup-animation=none
-animation=none
-INI
-export WAYLAND_DISPLAY=glimmer-wayland
-spawn weston --backend=x11-backend.so --use-pixman --width=1280 --height=800 --xwayland --debug \
-  --socket="$WAYLAND_DISPLAY" --config="$E2E_DIR/weston.ini" --log="$E2E_DIR/weston.log"
-WESTON_PID=$LAST_PID
-xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_DIR/weston.log"; }
-wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$E2E_DIR/weston.log")"
-wait_for 20 xwayland_display || fail "weston started no XWayland: $(cat "$E2E_DIR/weston.log")"
-export DISPLAY=$(xwayland_display)
+start_weston x11-backend.so
 host() { DISPLAY=$HOST_DISPLAY xdotool "$@"; }  # the pointer of weston's seat
 
-# A screenshot of weston's output, to $1.
-wayland_shot() {
-  rm -f "$E2E_DIR"/wayland-screenshot*.png
-  (cd "$E2E_DIR" && timeout 10 weston-screenshooter) || return 1
-  mv "$E2E_DIR"/wayland-screenshot*.png "$1"
-}
-# The box around the ornament's coloured pixels (those with red or blue; the wallpaper and
-# weston's drop shadow have neither): BOX_X BOX_Y BOX_W BOX_H.
-ornament_box() {
-  wayland_shot "$E2E_DIR/wl.png" || return 1
-  read -r BOX_W BOX_H BOX_X BOX_Y < <(convert "$E2E_DIR/wl.png" -crop 1240x760+0+0 +repage \
-    -channel RB -separate +channel -evaluate-sequence Max -threshold 8% -format '%@' info: | tr 'x+' '  ')
-  # The default skin's tree with the countdown beneath it: about 262 x 388.
-  [ "${BOX_W:-0}" -ge 250 ] && [ "${BOX_H:-0}" -ge 370 ]
-}
 # weston's x11 backend moves its pointer by the difference between two host motions, and takes
 # an absolute position only when the host pointer enters its window. A position clamped while
 # weston starts (now and then at 0,0) would otherwise shift every later click, so the pointer
@@ -56,18 +26,8 @@ weston_window_shows() { DISPLAY=$HOST_DISPLAY xwininfo -name "Weston Compositor 
 wait_for 10 weston_window_shows || fail "weston shows no window on the X server"
 host mousemove 1290 810 sleep 0.1 mousemove 1279 799
 wait_for 10 screen_is_wallpaper || fail "weston's pointer is not in the corner where the host pointer entered"
-alive() { kill -0 "$PROGRAM_PID" 2>/dev/null && program_window >/dev/null; }
 
-start_program
-wait_for 30 ornament_box || fail "the ornament does not show in weston's screenshot (box ${BOX_W}x${BOX_H})"
-window_geometry "$WIN"
-cp "$E2E_DIR/wl.png" "$E2E_DIR/appears.png"
-pass "appears: X11 places it at $X,$Y (asked: 366,216), weston shows it at $((BOX_X - 35)),$((BOX_Y - 7))"
-
-# Beside the star, inside the window, the frame is fully transparent.
-near "$(rgb_at "$E2E_DIR/appears.png" $((BOX_X + 10)) $((BOX_Y + 10)))" "0 255 0" ||
-  fail "a transparent pixel shows $(rgb_at "$E2E_DIR/appears.png" $((BOX_X + 10)) $((BOX_Y + 10))), not the wallpaper"
-pass "transparent pixels show the wallpaper"
+expect_ornament_in_weston
 
 # The middle of the tree takes a right-click: the menu opens and shows.
 TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
