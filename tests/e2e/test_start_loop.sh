@@ -30,8 +30,11 @@ stop_desktop() {  # ends everything this start started, keeping the cores busy
   E2E_PIDS=("${BUSY_PIDS[@]}")
 }
 
+seconds() { echo "$(($1 / 1000)).$(printf %03d $(($1 % 1000)))"; }
+
 total=0 shown=0 worst=0
 for desktop in "window manager" "window manager and compositor" "no window manager"; do
+  slowest=0
   for ((run = 1; run <= RUNS; run++)); do
     rm -rf "$XDG_CONFIG_HOME/Verholt" "$E2E_DIR/display"
     start_x
@@ -49,12 +52,13 @@ for desktop in "window manager" "window manager and compositor" "no window manag
     fi
     took=$((($(date +%s%N) - began) / 1000000))
     [ $took -gt $worst ] && worst=$took
+    [ $took -gt $slowest ] && slowest=$took
     # Mapped is not yet seen: the skin must be on the screen, shaped or blended.
     wait_for 5 skin_shows "$(program_window)" ||
       fail "start $run on a desktop with $desktop: the window shows no skin"
     shown=$((shown + 1))
     stop_desktop
   done
-  pass "$RUNS starts with $desktop each showed the ornament"
+  pass "$RUNS starts with $desktop each showed the ornament (slowest mapped after $(seconds $slowest) s)"
 done
-echo "starts: $total, shown: $shown, slowest: $((worst / 1000)).$(printf %03d $((worst % 1000))) s"
+echo "starts: $total, shown: $shown, slowest: $(seconds $worst) s"
