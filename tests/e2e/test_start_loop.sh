@@ -32,9 +32,24 @@ stop_desktop() {  # ends everything this start started, keeping the cores busy
 
 seconds() { echo "$(($1 / 1000)).$(printf %03d $(($1 % 1000)))"; }
 
-total=0 shown=0 worst=0
+# What became of a window that did not show: its map state, its states, and whether the window
+# manager took it in.
+describe_ornament() {
+  local id
+  for id in $(xdotool search --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = "FREE Glimmerpine" ] || continue
+    xwininfo -id "$id" | grep -E 'Absolute|Map State|Override'
+    xprop -id "$id" WM_STATE _NET_WM_STATE _NET_WM_WINDOW_TYPE
+    printf '%s: %s\n' "$id" "$(xprop -root _NET_CLIENT_LIST)"
+  done
+  ps -o pid,stat,time,cmd -p "$PROGRAM_PID"
+}
+
+# Every start is counted; a failed one is described and the loop goes on, so that a run by hand
+# gives the whole tally.
+total=0 shown=0 worst=0 failures=()
 for desktop in "window manager" "window manager and compositor" "no window manager"; do
-  slowest=0
+  slowest=0 passed=0
   for ((run = 1; run <= RUNS; run++)); do
     rm -rf "$XDG_CONFIG_HOME/Verholt" "$E2E_DIR/display"
     start_x
@@ -47,18 +62,25 @@ for desktop in "window manager" "window manager and compositor" "no window manag
     PROGRAM_PID=$LAST_PID
     total=$((total + 1))
     if ! wait_for $LIMIT program_window; then
-      xwininfo -root -tree | grep 'FREE Glimmerpine' >&2 || true
-      fail "start $run on a desktop with $desktop: no ornament after ${LIMIT} s"
+      failures+=("start $run on a desktop with $desktop: no ornament after ${LIMIT} s")
+      echo "${failures[-1]}:" >&2
+      describe_ornament >&2 || true
+      stop_desktop
+      continue
     fi
     took=$((($(date +%s%N) - began) / 1000000))
     [ $took -gt $worst ] && worst=$took
     [ $took -gt $slowest ] && slowest=$took
     # Mapped is not yet seen: the skin must be on the screen, shaped or blended.
-    wait_for 5 skin_shows "$(program_window)" ||
-      fail "start $run on a desktop with $desktop: the window shows no skin"
-    shown=$((shown + 1))
+    if wait_for 5 skin_shows "$(program_window)"; then
+      shown=$((shown + 1)) passed=$((passed + 1))
+    else
+      failures+=("start $run on a desktop with $desktop: the window shows no skin")
+    fi
     stop_desktop
   done
-  pass "$RUNS starts with $desktop each showed the ornament (slowest mapped after $(seconds $slowest) s)"
+  echo "$desktop: $passed of $RUNS starts showed the ornament, the slowest mapped after $(seconds $slowest) s"
 done
 echo "starts: $total, shown: $shown, slowest: $(seconds $worst) s"
+[ ${#failures[@]} = 0 ] || fail "$(printf '%s; ' "${failures[@]}")"
+pass "every start showed the ornament"
