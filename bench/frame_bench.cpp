@@ -29,8 +29,9 @@ class Ornament {
   Ornament()
       : folder_(std::filesystem::temp_directory_path() /
                 ("glimmer-frame-bench-" + std::to_string(::getpid()))),
-        form_(std::make_unique<TfrmVQCountdownClock>(FormEnvironment{
-            &clock, GLIMMER_DATA_DIR, folder_ / "glimmerpine", folder_ / "FREEGlimmerpine.ini"})) {
+        form_(std::make_unique<TfrmVQCountdownClock>(
+            FormEnvironment{&clock, GLIMMER_DATA_DIR, folder_ / "glimmerpine",
+                            folder_ / "FREEGlimmerpine.ini", folder_ / "user-data"})) {
     form_->SetVisible(true);
     form_->DueDateClick(form_->Christmas1);
     form_->DisplayShadow1->setChecked(true);
