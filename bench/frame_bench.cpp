@@ -72,12 +72,15 @@ void BM_LargeFontFrame(benchmark::State& state) {
   TfrmVQCountdownClock& form = ornament.Form();
   form.Font.Size = static_cast<int>(state.range(0));
   const bool textChanges = state.range(1) != 0;
+  int width = 0;
   for (auto _ : state) {
     if (textChanges) ornament.clock.now += 1.0 / 86400;
     form.FCountdownText = countdown::CountdownText(form.FDueDate, ornament.clock.Now());
     auto frame = form.ComposeFrame();
     benchmark::DoNotOptimize(frame->Bits());
+    width = frame->Width();
   }
+  state.counters["frame_width"] = width;
 }
 BENCHMARK(BM_LargeFontFrame)
     ->ArgNames({"pt", "changed"})
