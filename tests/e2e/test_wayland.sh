@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The ornament on a Wayland desktop, through XWayland, in weston: it appears, its transparent
-# parts show the wallpaper, its menu opens, and a drag leaves it running and on the screen.
+# parts show the wallpaper, a drag moves it, and its menu opens where it was asked for.
 # weston runs nested in Xvfb, so that input reaches its seat through its X11 window and weston
 # handles it as it would a mouse (its headless backend has no seat, and XWayland 22 ends on the
 # first XTEST pointer event without one; test_wayland_headless covers what needs no input).
@@ -29,6 +29,18 @@ wait_for 10 screen_is_wallpaper || fail "weston's pointer is not in the corner w
 
 expect_ornament_in_weston
 
+# A drag from the middle of the tree moves it by as much.
+TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
+host mousemove "$TX" "$TY" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
+  mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
+before_x=$BOX_X before_y=$BOX_Y
+host mousemove 1279 799
+# The box takes in the tip while it shows below the ornament; it goes once the pointer leaves.
+moved() { ornament_box && [ "$BOX_Y" -eq $((before_y + 100)) ] && [ "$BOX_X" -eq $((before_x + 150)) ]; }
+wait_for 10 moved || fail "a drag by (150,100) from $before_x,$before_y left it at $BOX_X,$BOX_Y"
+alive || fail "the program ended after the drag"
+pass "a drag by (150,100) moves it from $before_x,$before_y to $BOX_X,$BOX_Y"
+
 # The middle of the tree takes a right-click: the menu opens and shows.
 TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
 host mousemove "$TX" "$TY" sleep 0.2 click 3
@@ -39,16 +51,6 @@ menu_shows() {
 }
 wait_for 10 menu_shows || fail "the menu does not show where X11 put it, at $MX,$MY"
 pass "the menu opens: X11 puts it at $MX,$MY, ${MW}x$MH, and weston shows it there"
-# weston gives the ornament no keyboard focus, so Escape does not reach the menu; a click on the
-# star, outside the menu, closes it.
-host mousemove $((BOX_X + 125)) $((BOX_Y + 30)) sleep 0.2 click 1
-wait_for 10 no_popup_menu || fail "the menu stayed open"
-
-# A drag from the middle of the tree.
-host mousemove "$TX" "$TY" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
-  mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
-before="$BOX_X,$BOX_Y"
-host mousemove 1279 799
-wait_for 10 ornament_box || fail "after the drag the ornament no longer shows"
-alive || fail "the program ended after the drag"
-pass "after a drag by (150,100) from $before: shown at $BOX_X,$BOX_Y, still running"
+# Escape closes it: weston gives the ornament the keyboard.
+host key Escape
+wait_for 10 no_popup_menu || fail "Escape did not close the menu"

@@ -166,8 +166,10 @@ void SetShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_kind_t kind,
 
 LayeredWindow::LayeredWindow(const QString& title) {
   setWindowTitle(title);
-  // A tool window: no task-bar or pager entry.
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  // An ordinary window, kept off task bars and pagers by its state (KeepOffTaskBar): Wayland
+  // compositors treat a tool (utility) window of XWayland as a passive one, which is never moved
+  // by a drag nor given the keyboard.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
   // Must be set before the first show, or the window gets no alpha channel.
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NoSystemBackground);
