@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstring>
@@ -418,6 +419,30 @@ void LayeredWindow::leaveEvent(QEvent*) {
 // The first paint comes after the window is mapped and managed.
 void LayeredWindow::showEvent(QShowEvent*) {
   mapPending_ = true;
+  QTimer::singleShot(kMapCheckDelay, this, [this] { MapAgainIfDropped(); });
+}
+
+// A window manager may drop a map request: openbox, starting at that moment, gives up on a
+// window for which it finds an unmap event already queued, and nothing maps it after that. A
+// window that is still unmapped and unmanaged (no WM_STATE; an iconified one has it) a while
+// after its showing asks again.
+void LayeredWindow::MapAgainIfDropped() {
+  xcb_connection_t* c = X11Connection();
+  if (!c || !isVisible() || !mapPending_) return;
+  const xcb_window_t window = NativeWindow();
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+  const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+  free(attributes);
+  const xcb_atom_t wmState = Atom(c, "WM_STATE");
+  xcb_get_property_reply_t* state =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, wmState, wmState, 0, 2), nullptr);
+  const bool managed = state && state->type == wmState;
+  free(state);
+  if (!unmapped || managed) return;
+  xcb_map_window(c, window);
+  xcb_flush(c);
+  QTimer::singleShot(kMapCheckDelay, this, [this] { MapAgainIfDropped(); });
 }
 void LayeredWindow::moveEvent(QMoveEvent*) {
   if (OnMoved) OnMoved();

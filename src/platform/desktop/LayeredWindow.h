@@ -67,6 +67,8 @@ class LayeredWindow : public QWidget, private QAbstractNativeEventFilter {
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
+  void MapAgainIfDropped();
+  static constexpr int kMapCheckDelay = 2000;  // ms after a showing
   bool CompositorRunning();
   // Follows the compositor's coming and going, as the X server reports it.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
