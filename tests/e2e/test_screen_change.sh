@@ -23,14 +23,15 @@ resize() {
 }
 # The ornament's visible pixels lie wholly on a W x H screen, as the window manager and a
 # screenshot both show: the screenshot's box has the ornament's full size and, placed by the
-# window's position, lies inside the screen.
+# window's position, lies inside the screen. A twinkling star's sprite (21 px) may reach up to
+# 10 px past the tree, so two boxes of the same ornament may stand that far apart.
 wholly_on() {
   local w=$1 h=$2
   window_geometry "$WIN"
   [ $((X + DX)) -ge 0 ] && [ $((Y + DY)) -ge 0 ] && [ $((X + DX + OW)) -le "$w" ] && [ $((Y + DY + OH)) -le "$h" ] &&
-    shown_box && [ $((BOX_W - OW)) -ge -2 ] && [ $((BOX_H - OH)) -ge -2 ] &&
-    [ $((BOX_X - X - DX)) -le 2 ] && [ $((BOX_X - X - DX)) -ge -2 ] &&
-    [ $((BOX_Y - Y - DY)) -le 2 ] && [ $((BOX_Y - Y - DY)) -ge -2 ]
+    shown_box && [ $((BOX_W - OW)) -ge -10 ] && [ $((BOX_H - OH)) -ge -10 ] &&
+    [ $((BOX_X - X - DX)) -le 10 ] && [ $((BOX_X - X - DX)) -ge -10 ] &&
+    [ $((BOX_Y - Y - DY)) -le 10 ] && [ $((BOX_Y - Y - DY)) -ge -10 ]
 }
 # Moved the shortest way: its pixels end at the right and bottom edges of the 1280x800 screen
 # (give or take the few pixels by which the countdown's width changes with its digits).

@@ -36,10 +36,11 @@ host mousemove "$TX" "$TY" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((TX + 10)
 before_x=$BOX_X before_y=$BOX_Y
 host mousemove 1279 799
 # The box takes in the tip while it shows below the ornament; it goes once the pointer leaves.
-# Twinkling stars reach a few pixels past the tree, so each box may stand a little apart.
+# A twinkling star's sprite (21 px) may reach up to 10 px past the tree, so two boxes of the
+# same ornament may stand that far apart.
 moved() {
-  ornament_box && [ $((BOX_X - before_x - 150)) -ge -8 ] && [ $((BOX_X - before_x - 150)) -le 8 ] &&
-    [ $((BOX_Y - before_y - 100)) -ge -8 ] && [ $((BOX_Y - before_y - 100)) -le 8 ]
+  ornament_box && [ $((BOX_X - before_x - 150)) -ge -10 ] && [ $((BOX_X - before_x - 150)) -le 10 ] &&
+    [ $((BOX_Y - before_y - 100)) -ge -10 ] && [ $((BOX_Y - before_y - 100)) -le 10 ]
 }
 wait_for 10 moved || fail "a drag by (150,100) from $before_x,$before_y left it at $BOX_X,$BOX_Y"
 alive || fail "the program ended after the drag"
