@@ -51,12 +51,23 @@ start_compositor
 shot composited-dark
 hsetroot -solid "$WALLPAPER" >/dev/null 2>&1
 shot composited-light
+# A wallpaper that darkens from top to bottom, and the ornament moved up it.
+hsetroot -add '#f0f0f0' -add '#101010' -gradient 0 >/dev/null 2>&1
+kill "$COMPOSITOR_PID"
+wait "$COMPOSITOR_PID" 2>/dev/null || true
+xdotool windowmove "$WIN" "$X" $((Y - 150))
+wait_for 5 bash -c "xdotool getwindowgeometry '$WIN' | grep -q 'Position: $X,$((Y - 150)) '" ||
+  fail "the ornament did not move"
+window_geometry "$WIN"
+shot plain-moved
+start_compositor
+shot composited-moved
 
-for light in light dark; do
+for light in light dark moved; do
   n=$(differing "plain-$light" "composited-$light")
   [ "$n" = 0 ] || fail "$light wallpaper: $n pixels differ from the frame blended over it"
   n=$(blackened "plain-$light" "composited-$light")
   [ "$n" = 0 ] || fail "$light wallpaper: $n pixels pure black where the frame is not"
 done
 pass "no compositor: the frame is blended over the wallpaper, text shadow and all, as a compositor shows it"
-pass "a new wallpaper is blended in without a restart"
+pass "a new wallpaper, and a new place on it, are blended in without a restart"
