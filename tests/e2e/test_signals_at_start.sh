@@ -17,7 +17,8 @@ start_with_box() {
   printf '[MainForm]\nsSkinName=aaa-broken\nFontSize=21\n' > "$(settings_file)"
   spawn env --default-signal=INT,HUP,TERM "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
-  wait_for 30 error_box || fail "no box about the broken skin"
+  wait_for 30 error_box ||
+    fail "no box about the broken skin$(ended "$PROGRAM_PID" && echo '; the program has ended')"
 }
 
 # end_with SIGNAL WHEN: the program ends with status 0 within a few seconds, having saved

@@ -19,7 +19,7 @@ stop_program() {
   kill -TERM "$PROGRAM_PID"
   wait "$PROGRAM_PID" || fail "the program did not end cleanly"
 }
-stored_skin_bytes() { sed -n 's/^sSkinName=//p' "$(settings_file)" | od -An -tx1 | tr -d ' \n'; }
+stored_skin_bytes() { sed -n 's/^sSkinName=//p' "$(settings_file)" | tr -d '\n' | od -An -tx1 | tr -d ' \n'; }
 
 start_program
 window_geometry "$WIN"
