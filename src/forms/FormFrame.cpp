@@ -152,6 +152,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {
   OnDrawWidget();
+  DescribeCountdown();
   ChimeTest();
 }
 
