@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader learns of the program over the AT-SPI bus.
 
-  atspi.py window                      the ornament's accessible name and description, a line each
+  atspi.py window                      the ornament's accessible name, description and role, a
+                                       line each
+  atspi.py windows                     each window of the program: "ROLE: NAME", then its
+                                       controls, each "  ROLE: NAME" (unnamed ones as "")
   atspi.py description-changes SECS    listens until the description has changed and three
                                        seconds more (SECS at most), then prints how many times
                                        it changed and the description
@@ -56,6 +59,27 @@ def window():
     win = ornament(application())
     print(win.name)
     print(win.description)
+    print(win.getRoleName())
+
+
+def controls(node, depth=0):
+    for child in node:
+        if child is None or depth > 12:
+            continue
+        role = child.getRoleName()
+        if child.getState().contains(pyatspi.STATE_SHOWING) and role in (
+            "push button", "check box", "combo box", "list", "spin button", "text",
+            "radio button", "page tab", "label", "menu item"):
+            print(f"  {role}: {child.name}")
+        controls(child, depth + 1)
+
+
+def windows():
+    for win in application():
+        if win is None:
+            continue
+        print(f"{win.getRoleName()}: {win.name}")
+        controls(win)
 
 
 def description_changes(seconds):
@@ -100,6 +124,8 @@ if __name__ == "__main__":
     what = sys.argv[1]
     if what == "window":
         window()
+    elif what == "windows":
+        windows()
     elif what == "description-changes":
         description_changes(float(sys.argv[2]))
     elif what == "menu":

@@ -29,6 +29,22 @@ start_at() {
 }
 down() { local i; for ((i = 0; i < $1; i++)); do printf 'Down '; done; }
 # Exit from the menu, as a person ends the program; waits until it has ended.
+# font_dialog_says LINE...: opens the font dialog from the menu, checks that a screen reader finds
+# each line (see atspi.py windows) and closes it with Escape.
+font_dialog_says() {
+  opaque_point "$WIN"
+  open_menu_at "$PX" "$PY"
+  menu_keys $(down 8) Return
+  wait_for 10 bash -c '"$@" windows | grep -q "^dialog: "' _ "${ATSPI[@]}" || fail "no font dialog"
+  local said line
+  said=$("${ATSPI[@]}" windows)
+  for line in "$@"; do
+    grep -qxF -- "$line" <<<"$said" || fail "the font dialog has no '$line'; a screen reader finds: $said"
+  done
+  xdotool windowactivate --sync "$(program_dialog "${1#dialog: }")" 2>/dev/null || true
+  xdotool key Escape
+  wait_for 5 bash -c '! "$@" windows | grep -q "^dialog: "' _ "${ATSPI[@]}" || fail "Escape did not close the font dialog"
+}
 exit_from_menu() {
   opaque_point "$WIN"
   open_menu_at "$PX" "$PY"
@@ -36,6 +52,8 @@ exit_from_menu() {
   wait "$PROGRAM_PID" 2>/dev/null || true
 }
 
+make_program_folder "$E2E_DIR/program"
+echo "not a picture" > "$E2E_DIR/program/skins/broken.png"  # the first skin: its item gives a box
 start_x; start_compositor; start_wm
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -46,7 +64,8 @@ mapfile -t said < <("${ATSPI[@]}" window)
 [ "${said[0]}" = Glimmerpine ] || fail "the ornament's accessible name is '${said[0]}'"
 minutes='Till Christmas - December 25 2026: 4 days, 5 hours, (30|29) minutes left'
 [[ ${said[1]} =~ ^$minutes$ ]] || fail "the ornament's description is '${said[1]}'"
-pass "the ornament is named Glimmerpine and described with the occasion and the time left"
+[ "${said[2]}" = frame ] || fail "the ornament is a '${said[2]}', not a window (frame)"
+pass "the ornament is a window named Glimmerpine and described with the occasion and the time left"
 
 # Frames are drawn five times a second; the description changes once, when the minute turns.
 if [[ ${said[1]} == *"30 minutes"* ]]; then
@@ -84,6 +103,21 @@ pass "the menu's items are found by name as the focus moves over them"
 wait_for 5 bash -c "\"\${@}\" window | grep -q '^Till New Year - January 1 2027: 11 days, 5 hours, [0-9]* minutes left\$'" _ "${ATSPI[@]}" ||
   fail "after choosing New Year the description is: $("${ATSPI[@]}" window | tail -1)"
 pass "choosing another occasion describes it"
+
+# The font dialog and a box, as accessible as Qt makes them: named, their controls named.
+font_dialog_says 'dialog: Font' '  label: Font style' '  label: Size' '  check box: Underline' \
+  '  push button: Colour...' '  push button: OK' '  push button: Cancel'
+opaque_point "$WIN"
+open_menu_at "$PX" "$PY"
+menu_keys $(down 6) Right Return  # Skins > broken
+wait_for 10 error_box || fail "no box for the broken skin"
+said=$("${ATSPI[@]}" windows)
+grep -qx 'alert: Glimmerpine' <<<"$said" || fail "the box is not an alert named Glimmerpine: $said"
+grep -q '^  label: Cannot load the PNG picture .*/skins/broken\.png' <<<"$said" ||
+  fail "the box's text is not found: $said"
+grep -qx '  push button: OK' <<<"$said" || fail "the box's button is not found: $said"
+dismiss_box "$(error_box)"
+pass "the font dialog and the boxes are named, with their controls"
 exit_from_menu
 
 # German: the menu and the tip's words in German, with the occasion chosen in English.
@@ -97,7 +131,10 @@ for item in 'Über...' 'Anlass' 'Designs' 'Klänge' 'Schrift...' 'Einstellungen'
   'Beim Anmelden starten' 'Immer im Vordergrund'; do
   grep -q "|$item|\||$item\$\|: $item|" <<<"$heard" || fail "no German item '$item'; heard: $heard"
 done
-pass "in German the menu, the tip's words and the description are German"
+# Qt's own texts of the font dialog come in German too.
+font_dialog_says 'dialog: Schrift' '  label: Schriftstil' '  label: Größe' '  check box: Unterstrichen' \
+  '  push button: Farbe...' '  push button: OK' '  push button: Abbrechen'
+pass "in German the menu, the tip's words, the description and the font dialog are German"
 exit_from_menu
 
 # The frame and the options are the same in every language.

@@ -177,6 +177,7 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  InstallAccessible();
 }
 
 // Asks the window manager, as EWMH has it for a mapped window, to leave the window out of
