@@ -58,8 +58,8 @@ start_x; start_compositor; start_wm
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# 4 days, 5 hours, 30 minutes and 30 seconds before Christmas.
-start_at '2026-12-20 18:29:30'
+# 4 days, 5 hours, 30 minutes and 20 seconds before Christmas.
+start_at '2026-12-20 18:29:40'
 mapfile -t said < <("${ATSPI[@]}" window)
 [ "${said[0]}" = Glimmerpine ] || fail "the ornament's accessible name is '${said[0]}'"
 minutes='Till Christmas - December 25 2026: 4 days, 5 hours, (30|29) minutes left'
@@ -121,7 +121,7 @@ pass "the font dialog and the boxes are named, with their controls"
 exit_from_menu
 
 # German: the menu and the tip's words in German, with the occasion chosen in English.
-LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 start_at '2026-12-20 18:29:30'
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 start_at '2026-12-20 18:29:40'
 mapfile -t said < <("${ATSPI[@]}" window)
 [ "${said[0]}" = Glimmerpine ] || fail "in German the accessible name is '${said[0]}'"
 [[ ${said[1]} =~ ^'Bis Neujahr – 1. Januar 2027: noch 11 Tage, 5 Stunden, '(30|29)' Minuten'$ ]] ||
