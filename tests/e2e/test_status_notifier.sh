@@ -28,8 +28,10 @@ item_property() {
 }
 [[ "$(item_property Status)" == *Active* ]] || fail "item status: $(item_property Status)"
 [[ "$(item_property ToolTip)" == *"Free Glimmerpine"* ]] || fail "item tip: $(item_property ToolTip)"
+# The panel shows the item, and names it to a screen reader, by its title.
+[[ "$(item_property Title)" == *"Glimmerpine"* ]] || fail "item title: $(item_property Title)"
 tray_icon >/dev/null && fail "an XEmbed tray icon exists beside the item"
-pass "the item $service$path is registered, active, with the tip"
+pass "the item $service$path is registered, active, with its title and tip"
 
 activate() {
   dbus-send --session --type=method_call --dest="$service" "$path" \

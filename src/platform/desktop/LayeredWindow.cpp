@@ -31,6 +31,7 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  InstallAccessible();
   compositor_.OnChanged = [this] {
     if (shape_.Applied()) ApplyShape(false);
     update();

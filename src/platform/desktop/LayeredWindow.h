@@ -63,6 +63,9 @@ class LayeredWindow : public QWidget {
   bool event(QEvent*) override;
 
  private:
+  // Screen readers meet the window as a window, with the accessible name and description that
+  // its owner gives it.
+  static void InstallAccessible();
   // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
