@@ -15,6 +15,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Shell.h"
+#include "platform/graphics/StraightAlpha.h"
 #include "platform/storage/DataFolders.h"
 
 namespace program {
@@ -99,8 +100,8 @@ int Render(const FrameRequest& request) {
   for (int step = 0; step < kStarSteps; ++step) form.tStartsTimer();
 
   const auto frame = form.ComposeCountdownFrame(request.scale);
-  const QImage image(frame->Bits(), frame->Width(), frame->Height(), frame->BytesPerLine(),
-                     QImage::Format_ARGB32_Premultiplied);
+  // Straight alpha by the program's own rounding: the file has the same bytes on every processor.
+  const QImage image = platform::StraightAlphaImage(*frame);
   if (!image.save(QString::fromStdString(request.output), "PNG")) {
     throw Failure("cannot write " + request.output);
   }

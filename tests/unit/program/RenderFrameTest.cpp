@@ -22,7 +22,9 @@ Outcome Render(const QStringList& arguments) {
 }
 
 // The golden frames are the default skin, default font and occasion, stars from the fixed seed,
-// at a fixed moment. After a deliberate change of the picture, render them again with
+// at a fixed moment, in straight alpha by the program's own rounding, so the same on every
+// processor; they are compared pixel for pixel, not as compressed bytes. After a deliberate change
+// of the picture, render them again with
 //   glimmerpine --render-frame tests/fixtures/frames/nice4-xR.png --at "2026-12-20 18:30:00"
 //   --scale R
 TEST(RenderFrame, DefaultSkinMatchesTheGoldenFramesAtRatios1And2) {
