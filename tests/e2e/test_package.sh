@@ -20,7 +20,8 @@ fi
 installed=0
 purge_package() {
   [ "$installed" = 1 ] || return 0
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 glimmerpine >/dev/null
+  DEBIAN_FRONTEND=noninteractive bash "$GLIMMER_SOURCE_DIR/scripts/apt-get-when-free.sh" purge -y -qq \
+    glimmerpine >/dev/null
   installed=0
 }
 trap 'purge_package; e2e_cleanup' EXIT
@@ -35,8 +36,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {p = $6; sub(/^\./, "", p); print p}' > "$E
 grep -qx /usr/bin/glimmerpine "$E2E_DIR/files" || fail "no /usr/bin/glimmerpine in the package"
 
 installed=1
-(cd "$PACKAGE_BUILD_DIR" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-  -o DPkg::Lock::Timeout=300 ./"$(basename "$deb")") >/dev/null || fail "apt-get install failed"
+(cd "$PACKAGE_BUILD_DIR" && DEBIAN_FRONTEND=noninteractive bash \
+  "$GLIMMER_SOURCE_DIR/scripts/apt-get-when-free.sh" install -y -qq ./"$(basename "$deb")") \
+  >/dev/null || fail "apt-get install failed"
 while read -r file; do [ -e "$file" ] || fail "$file is missing after the install"; done < "$E2E_DIR/files"
 [ "$(command -v glimmerpine)" = /usr/bin/glimmerpine ] || fail "glimmerpine is not on PATH"
 pass "the package builds, passes lintian and installs $(wc -l < "$E2E_DIR/files") files"
