@@ -99,7 +99,12 @@ int Render(const FrameRequest& request) {
   form.SeedStars(kStarSeed);
   for (int step = 0; step < kStarSteps; ++step) form.tStartsTimer();
 
-  const auto frame = form.ComposeCountdownFrame(request.scale);
+  std::unique_ptr<platform::Bitmap> frame;
+  try {
+    frame = form.ComposeCountdownFrame(request.scale);
+  } catch (const FrameTooLarge& refused) {
+    throw Failure(refused.what());
+  }
   // Straight alpha by the program's own rounding: the file has the same bytes on every processor.
   const QImage image = platform::StraightAlphaImage(*frame);
   if (!image.save(QString::fromStdString(request.output), "PNG")) {
