@@ -18,7 +18,8 @@ struct Outcome {
 Outcome Render(const QStringList& arguments) {
   QProcess program;
   program.start(QStringLiteral(GLIMMER_PROGRAM_DIR "/glimmerpine"), arguments);
-  if (!program.waitForFinished(60000)) return {-1, QStringLiteral("did not finish")};
+  // Frames at the size limit take seconds, more in the sanitizer build on a busy machine.
+  if (!program.waitForFinished(300000)) return {-1, QStringLiteral("did not finish")};
   return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
           QString::fromUtf8(program.readAllStandardError())};
 }
