@@ -51,6 +51,9 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   if (!path || (!std::filesystem::exists(*path, unknown) && !unknown)) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
+    if (!std::filesystem::exists(*path, unknown) && !unknown) {
+      throw std::runtime_error(platform::NotFoundText("skin", DataFolders(), "skins", "white.png"));
+    }
   }
   LoadSkinFile(*path);
   FSkinName = skinName;
@@ -67,7 +70,7 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   if (!over.empty())
     throw FrameTooLarge(
         platform::FileErrorText("Cannot show the skin", path, "its frame would be " + over));
-  FSkinName = path.stem().string();
+  FSkinName = platform::NameWithoutExtension(path);
   FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
   FSkinBitmap2x = std::move(twice);
