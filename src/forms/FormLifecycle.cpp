@@ -155,6 +155,12 @@ void TfrmVQCountdownClock::FormDestroy() {
 }
 
 void TfrmVQCountdownClock::RxTrayIcon1Click() {
+  // Shown on another workspace, where the window manager keeps it, it is shown here instead of
+  // hidden where nobody sees it.
+  if (Visible() && !Window.OnWorkspaceInView()) {
+    Window.BringToWorkspaceInView();
+    return;
+  }
   SetVisible(!Visible());
 }
 
@@ -222,6 +228,7 @@ void TfrmVQCountdownClock::FinishSession() {
 
 void TfrmVQCountdownClock::ShowRequested() {
   if (Visible()) {
+    if (!Window.OnWorkspaceInView()) Window.BringToWorkspaceInView();
     Window.raise();
   } else {
     RxTrayIcon1Click();

@@ -9,6 +9,7 @@
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/desktop/FontDialog.h"
+#include "platform/desktop/LateTrayItem.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
                      }
                    });
   RxTrayIcon1.show();
+  platform::LateTrayItem::Follow(RxTrayIcon1);
 }
 
 void TfrmVQCountdownClock::PopupMenu1Popup() {
