@@ -7,6 +7,8 @@
 #   install-deps.sh assets  - plus what renders the skins and chimes from their sources
 #   install-deps.sh fuzz    - plus the compiler and runtime of the fuzz targets
 #   install-deps.sh package - plus what builds, checks and validates the Debian package
+# Waits for another package manager that holds the locks (up to $GLIMMER_APT_WAIT seconds, 300
+# by default) instead of failing at once: see apt-get-when-free.sh.
 set -euo pipefail
 
 build_pkgs=(
@@ -51,9 +53,11 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing Debian packages: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another package manager at work (a fresh machine's unattended upgrades) is waited for.
+  apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive GLIMMER_APT_WAIT="${GLIMMER_APT_WAIT:-300}"
+    GLIMMER_APT_ROOT="${GLIMMER_APT_ROOT:-}" bash "$(dirname "$0")/apt-get-when-free.sh")
+  "${apt_get[@]}" update -qq
+  "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 # The tests run the program in another language than English.
 for l in ${locales[@]+"${locales[@]}"}; do

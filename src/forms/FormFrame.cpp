@@ -2,15 +2,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 
 #include "countdown/Countdown.h"
 #include "forms/uFrmVQCountdownClock.h"
 #include "imaging/AlphaBitmap.h"
 #include "imaging/PngConversion.h"
+#include "platform/desktop/MessageBox.h"
 #include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/ScaledBitmap.h"
 #include "platform/graphics/Text.h"
 #include "platform/storage/DataFolders.h"
+#include "platform/storage/FileErrors.h"
 
 namespace {
 
@@ -63,6 +66,10 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   auto bitmap = std::make_unique<platform::Bitmap>();
   AlphaBitmap::PngToPremultipliedBitmap(*png, *bitmap, kSkinFill);
   auto twice = AlphaBitmap::LoadDoubleSizeBeside(path, kSkinFill);
+  const std::string over = FrameOverLimit(bitmap.get(), Window.devicePixelRatioF());
+  if (!over.empty())
+    throw FrameTooLarge(
+        platform::FileErrorText("Cannot show the skin", path, "its frame would be " + over));
   FSkinName = platform::NameWithoutExtension(path);
   FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
@@ -90,6 +97,28 @@ const platform::Bitmap* TfrmVQCountdownClock::AtRatio(const platform::Bitmap* ba
   return kept.Bitmap.get();
 }
 
+int TfrmVQCountdownClock::TextWidthEstimate(double ratio) const {
+  return platform::MeasureText(Font, "0", ratio).Width *
+         (static_cast<int>(FCountdownText.size()) - 2);
+}
+
+std::string TfrmVQCountdownClock::FrameOverLimit(const platform::Bitmap* skin, double ratio) {
+  // The sizes ComposeFrame gives the frame, found without drawing anything.
+  const int skinWidth = skin ? DeviceLength(skin->Width(), ratio) : 0;
+  const int skinHeight = skin ? DeviceLength(skin->Height(), ratio) : 0;
+  const platform::TextExtent text = AlphaBitmap::TextBitmapSize(FCountdownText, Font, ratio);
+  const int width = std::max(TextWidthEstimate(ratio), skinWidth);
+  const int height = skinHeight + text.Height;
+  if (width <= kMaxFrameSide && height <= kMaxFrameSide &&
+      std::int64_t{width} * height <= kMaxFramePixels) {
+    return {};
+  }
+  std::ostringstream why;
+  why << width << " x " << height << " pixels at scale " << ratio << ", over the limit of "
+      << kMaxFrameSide << " pixels a side and " << kMaxFramePixels << " pixels in all";
+  return why.str();
+}
+
 const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio) {
   TextPicture& kept = FTextPicture;
   const bool shadow = DisplayShadow1->isChecked();
@@ -107,6 +136,8 @@ const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio)
 }
 
 std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double ratio) {
+  const std::string over = FrameOverLimit(FSkinBitmap.get(), ratio);
+  if (!over.empty()) throw FrameTooLarge("Cannot draw the frame: it would be " + over);
   const platform::Bitmap& text = CountdownTextPicture(ratio);
   const platform::Bitmap* skin =
       AtRatio(FSkinBitmap.get(), FSkinBitmap2x.get(), ratio, deviceSkin_);
@@ -114,8 +145,7 @@ std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double rati
       AtRatio(FStarBitmap.get(), FStarBitmap2x.get(), ratio, deviceStar_);
   const int skinWidth = skin ? skin->Width() : 0;
   const int skinHeight = skin ? skin->Height() : 0;
-  const int textWidthEstimate =
-      platform::MeasureText(Font, "0", ratio).Width * (static_cast<int>(FCountdownText.size()) - 2);
+  const int textWidthEstimate = TextWidthEstimate(ratio);
   const int width = std::max(textWidthEstimate, skinWidth);
   auto frame = std::make_unique<platform::Bitmap>(width, skinHeight + text.Height());
   const int centre = std::max(DeviceLength(kMinCentre, ratio), width / 2);
@@ -148,7 +178,19 @@ void TfrmVQCountdownClock::OnDrawWidget() {
   if (!Visible()) return;
   AdvanceStars();
   const double ratio = Window.devicePixelRatioF();
-  const auto frame = ComposeCountdownFrame(ratio);
+  std::unique_ptr<platform::Bitmap> frame;
+  try {
+    frame = ComposeCountdownFrame(ratio);
+  } catch (const FrameTooLarge& refused) {
+    // On a denser screen or with a larger font: the last frame stays, and the reason is told
+    // once, not at every tick.
+    if (FFrameRefused != refused.what()) {
+      FFrameRefused = refused.what();
+      platform::ShowErrorBox(QString::fromStdString(FFrameRefused));
+    }
+    return;
+  }
+  FFrameRefused.clear();
   if (frame->Width() == 0 || frame->Height() == 0) return;
   Window.UpdateLayered(*frame, QPoint(Left, Top), ratio);
 }

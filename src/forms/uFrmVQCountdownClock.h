@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct TStarState {
 };
 
 // What the form takes from its surroundings; tests pass fixed clocks and a folder of their own.
+// A frame over the limits of TfrmVQCountdownClock::FrameOverLimit is refused with this error.
+struct FrameTooLarge : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 struct FormEnvironment {
   const platform::Clock* Clock;
   std::filesystem::path ProgramFolder;  // the shipped data: skins/, sounds/, star.png, icons
@@ -98,7 +104,18 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // The skin from a PNG file, named after the file; NAME@2x.png beside it is its HiDPI drawing.
   void LoadSkinFile(const std::filesystem::path& path);
   void OnDrawWidget();
-  // The frame in device pixels for a screen with `ratio` of them to a logical pixel.
+  // The most a frame may cost, in device pixels: its cost grows with the square of the screen's
+  // scale (a 16384-pixel square took 94 s and 2.3 GB). At most 2^24 pixels in all (64 MiB), as
+  // a skin file may have, and 16384 a side, within the windows and textures of common window
+  // systems. The longest countdown in the largest font (about 8900 x 1000 pixels in the default
+  // face) still fits at scale 1.
+  static constexpr int kMaxFrameSide = 16384;
+  static constexpr std::int64_t kMaxFramePixels = std::int64_t{4096} * 4096;
+  // Why the frame with this skin (its 1x picture) at the ratio would be over those limits, as
+  // "W x H pixels at scale R, over the limit ..."; empty when it is within them.
+  std::string FrameOverLimit(const platform::Bitmap* skin, double ratio);
+  // The frame in device pixels for a screen with `ratio` of them to a logical pixel. Throws
+  // FrameTooLarge, before drawing anything, for a frame over the limits.
   std::unique_ptr<platform::Bitmap> ComposeFrame(double ratio = 1);
   // The countdown text of this moment, then its frame.
   std::unique_ptr<platform::Bitmap> ComposeCountdownFrame(double ratio);
@@ -220,6 +237,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   DevicePicture deviceSkin_, deviceStar_;
   // The picture of FCountdownText in Font at the ratio, kept in FTextPicture.
   const platform::Bitmap& CountdownTextPicture(double ratio);
+  // The width the frame keeps for FCountdownText: the width of "0" times its length less 2.
+  int TextWidthEstimate(double ratio) const;
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;
@@ -228,6 +247,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string ProgramFile(const std::string& relative) const;
 
   bool FVisible = false;
+  // The last frame refused for its size, told once until a frame is drawn again.
+  std::string FFrameRefused;
   bool FClosed = false;  // Close has saved (or tried to, and said why not)
   bool FEnding = false;  // a signal asked the program to end
   std::mt19937 random_;

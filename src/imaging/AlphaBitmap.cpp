@@ -146,13 +146,18 @@ platform::TColor ContrastColor(platform::TColor colour) {
   return brightness >= kContrastThreshold ? platform::clBlack : platform::clWhite;
 }
 
+platform::TextExtent TextBitmapSize(std::string_view text, const platform::Font& font,
+                                    double scale) {
+  const platform::TextExtent extent = platform::MeasureText(font, text, scale);
+  const int offset = static_cast<int>(std::lround(ShadowOffset * scale));
+  return {extent.Width + offset, extent.Height + offset};
+}
+
 std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
                                                    const platform::Font& font, bool shadow,
                                                    platform::TColor shadowColour, double scale) {
-  const platform::TextExtent extent = platform::MeasureText(font, text, scale);
+  const auto [width, height] = TextBitmapSize(text, font, scale);
   const int offset = static_cast<int>(std::lround(ShadowOffset * scale));
-  const int width = extent.Width + offset;
-  const int height = extent.Height + offset;
   // The white sheet takes the drawings on white and then the colour layer; the black sheet
   // takes the drawings on black and carries the mask.
   platform::Bitmap white(width, height);

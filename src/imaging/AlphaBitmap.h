@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Text.h"
 
 // Per-pixel alpha work on premultiplied bitmaps, and the countdown text picture.
 namespace AlphaBitmap {
@@ -33,6 +34,10 @@ platform::TColor ContrastColor(platform::TColor colour);
 // measured text size plus ShadowOffset each way, with or without the shadow.
 // At a scale other than 1 the picture is for a screen with that many device pixels to a logical
 // one: the font, the offset and the shadow's softness grow with the scale.
+// The size RenderTextBitmap gives the picture of the text, found without drawing it.
+platform::TextExtent TextBitmapSize(std::string_view text, const platform::Font& font,
+                                    double scale = 1);
+
 std::unique_ptr<platform::Bitmap> RenderTextBitmap(std::string_view text,
                                                    const platform::Font& font, bool shadow,
                                                    platform::TColor shadowColour, double scale = 1);

@@ -20,6 +20,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Shell.h"
+#include "platform/graphics/StraightAlpha.h"
 #include "platform/storage/ConfigFiles.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/FileErrors.h"
@@ -143,9 +144,14 @@ int Render(const FrameRequest& request) {
   form.SeedStars(kStarSeed);
   for (int step = 0; step < kStarSteps; ++step) form.tStartsTimer();
 
-  const auto frame = form.ComposeCountdownFrame(request.scale);
-  const QImage image(frame->Bits(), frame->Width(), frame->Height(), frame->BytesPerLine(),
-                     QImage::Format_ARGB32_Premultiplied);
+  std::unique_ptr<platform::Bitmap> frame;
+  try {
+    frame = form.ComposeCountdownFrame(request.scale);
+  } catch (const FrameTooLarge& refused) {
+    throw Failure(refused.what());
+  }
+  // Straight alpha by the program's own rounding: the file has the same bytes on every processor.
+  const QImage image = platform::StraightAlphaImage(*frame);
   // Encoded in memory, where it cannot fail half-way; the file is then written in one step.
   QByteArray png;
   QBuffer buffer(&png);

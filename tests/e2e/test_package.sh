@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package as a person meets it: built with scripts/package.sh (lintian finds no
-# error), installed with apt-get on this machine, started by its command name with its data
+# error; a second build gives the same bytes), installed with apt-get on this machine, started by its command name with its data
 # from /usr/share/glimmerpine, a skin of the user's own found in the menu and chosen, and the
 # package purged: every file it brought is gone while the user's settings and skins stay.
 # Needs root and a machine where no other glimmerpine is installed; exit status 77 skips.
@@ -20,7 +20,8 @@ fi
 installed=0
 purge_package() {
   [ "$installed" = 1 ] || return 0
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 glimmerpine >/dev/null
+  DEBIAN_FRONTEND=noninteractive bash "$GLIMMER_SOURCE_DIR/scripts/apt-get-when-free.sh" purge -y -qq \
+    glimmerpine >/dev/null
   installed=0
 }
 trap 'purge_package; e2e_cleanup' EXIT
@@ -30,13 +31,28 @@ bash "$GLIMMER_SOURCE_DIR/scripts/package.sh" | tee "$E2E_DIR/package.log" ||
   fail "the package did not build or lintian found errors"
 deb=$(tail -1 "$E2E_DIR/package.log")
 [ "$(dirname "$deb")" = "$PACKAGE_BUILD_DIR" ] || fail "package.sh did not name its package"
+# Reproducible: a second build of the same sources, in another folder and at another time, gives
+# the same bytes, and every file in it carries the time of the last commit.
+PACKAGE_BUILD_DIR=$E2E_DIR/build-package-again bash "$GLIMMER_SOURCE_DIR/scripts/package.sh" \
+  >"$E2E_DIR/package-again.log" || fail "the second build failed: $(tail -5 "$E2E_DIR/package-again.log")"
+again=$(tail -1 "$E2E_DIR/package-again.log")
+cmp "$deb" "$again" || fail "two builds of one commit differ: $deb and $again"
+if commit_time=$(git -C "$GLIMMER_SOURCE_DIR" log -1 --format=%ct 2>/dev/null); then
+  times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4 " " $5 }' | sort -u)
+  [ "$times" = "$(date -u -d "@$commit_time" '+%F %T')" ] ||
+    fail "the package's file times are not the last commit's: $times"
+fi
+rm -rf "$E2E_DIR/build-package-again"
+pass "two builds of one commit are the same bytes"
+
 # Every file and link the package brings, as absolute paths.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {p = $6; sub(/^\./, "", p); print p}' > "$E2E_DIR/files"
 grep -qx /usr/bin/glimmerpine "$E2E_DIR/files" || fail "no /usr/bin/glimmerpine in the package"
 
 installed=1
-(cd "$PACKAGE_BUILD_DIR" && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-  -o DPkg::Lock::Timeout=300 ./"$(basename "$deb")") >/dev/null || fail "apt-get install failed"
+(cd "$PACKAGE_BUILD_DIR" && DEBIAN_FRONTEND=noninteractive bash \
+  "$GLIMMER_SOURCE_DIR/scripts/apt-get-when-free.sh" install -y -qq ./"$(basename "$deb")") \
+  >/dev/null || fail "apt-get install failed"
 while read -r file; do [ -e "$file" ] || fail "$file is missing after the install"; done < "$E2E_DIR/files"
 [ "$(command -v glimmerpine)" = /usr/bin/glimmerpine ] || fail "glimmerpine is not on PATH"
 pass "the package builds, passes lintian and installs $(wc -l < "$E2E_DIR/files") files"

@@ -235,3 +235,39 @@ TEST_F(FrameTest, NoFrameIsDrawnWhileHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The longest countdown in the largest font the settings take fits the frame's limit at scale 1;
+// at scale 4 it does not, and the running ornament then keeps its last frame and says why once,
+// not at every tick, until a frame can be drawn again.
+TEST_F(FrameTest, FrameOverTheLimitKeepsTheLastFrameAndIsToldOnce) {
+  CreateForm();
+  form->SetVisible(true);
+  form->Font.Size = 512;
+  form->FCountdownText = "364 days, 23:59:59";
+  EXPECT_EQ(form->FrameOverLimit(form->FSkinBitmap.get(), 1), "");
+  const std::string over = form->FrameOverLimit(form->FSkinBitmap.get(), 4);
+  EXPECT_NE(over.find(" pixels at scale 4, over the limit of 16384 pixels a side"),
+            std::string::npos)
+      << over;
+  EXPECT_THROW(form->ComposeFrame(4), FrameTooLarge);
+
+  form->Font.Size = 16;
+  form->OnDrawWidget();
+  const QSize small = form->Window.size();
+  form->Font.Size = 512 * 8;  // over the limit at this screen's scale, whatever it is
+  form->OnDrawWidget();
+  form->OnDrawWidget();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Cannot draw the frame: it would be ", 0), 0u) << boxes[0];
+  EXPECT_EQ(form->Window.size(), small);
+  form->Font.Size = 16;
+  form->OnDrawWidget();
+  form->Font.Size = 512 * 8;
+  form->OnDrawWidget();
+  EXPECT_EQ(boxes.size(), 2u);
+  form->SetVisible(false);
+}
+
+}  // namespace

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QValidator>
+#include <cmath>
 #include <functional>
 
 #include "SettingsFixture.h"
+#include "imaging/AlphaBitmap.h"
 #include "platform/desktop/FontDialog.h"
 
 namespace {
@@ -225,3 +227,45 @@ TEST_F(MenuTest, FontDialogPicksAnUprightStyleForANewFaceAndShowsTheColour) {
 }
 
 }  // namespace
+
+// The frame's cost is bounded: a skin whose frame at this screen's scale would be over the limit
+// is refused from the menu like an unreadable one, with the frame's size and the limit, and the
+// skin before it stays. This test also runs at scale 2 (see tests/CMakeLists.txt).
+TEST_F(MenuTest, SkinsJustWithinAndJustOverTheFrameLimit) {
+  CreateForm();
+  form->SetVisible(true);
+  const double ratio = form->Window.devicePixelRatioF();
+  const int textHeight =
+      AlphaBitmap::TextBitmapSize(form->FCountdownText, form->Font, ratio).Height;
+  // A skin as wide as the limit's square at this scale: the frame is that wide, and its height
+  // is the skin's scaled height and the text's.
+  const int side = static_cast<int>(std::sqrt(TfrmVQCountdownClock::kMaxFramePixels));
+  const int width = static_cast<int>(side / ratio);
+  int rows = static_cast<int>((side - textHeight) / ratio) + 1;
+  while (std::lround(rows * ratio) + textHeight > side) --rows;
+  WriteSkin("within", width, rows, QColor(0, 0, 200, 255));
+  WriteSkin("over", width, rows + 1, QColor(0, 200, 0, 255));
+  form->PopupMenu1Popup();
+
+  Item(form->Skins1, "over")->trigger();
+  EXPECT_EQ(form->FSkinName, "nice4");
+  EXPECT_EQ(form->FSkinBitmap->Height(), 300);
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string size = std::to_string(side) + " x " +
+                           std::to_string(std::lround((rows + 1) * ratio) + textHeight) + " pixels";
+  EXPECT_NE(boxes[0].find("over.png\": its frame would be " + size), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("over the limit of 16384 pixels a side and 16777216 pixels in all."),
+            std::string::npos)
+      << boxes[0];
+
+  Item(form->Skins1, "within")->trigger();
+  EXPECT_EQ(form->FSkinName, "within");
+  EXPECT_EQ(boxes.size(), 1u);
+  // The window takes the frame's size in logical pixels, rounded up.
+  const auto logical = [ratio](double device) {
+    return static_cast<int>(std::ceil(device / ratio));
+  };
+  EXPECT_EQ(form->Window.size(),
+            QSize(logical(side), logical(std::round(rows * ratio) + textHeight)));
+  form->SetVisible(false);
+}

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,13 +26,16 @@ Outcome Render(const QStringList& arguments, std::function<void()> inChild = {})
   QProcess program;
   if (inChild) program.setChildProcessModifier(inChild);
   program.start(QStringLiteral(GLIMMER_PROGRAM_DIR "/glimmerpine"), arguments);
-  if (!program.waitForFinished(60000)) return {-1, QStringLiteral("did not finish")};
+  // Frames at the size limit take seconds, more in the sanitizer build on a busy machine.
+  if (!program.waitForFinished(300000)) return {-1, QStringLiteral("did not finish")};
   return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
           QString::fromUtf8(program.readAllStandardError())};
 }
 
 // The golden frames are the default skin, default font and occasion, stars from the fixed seed,
-// at a fixed moment. After a deliberate change of the picture, render them again with
+// at a fixed moment, in straight alpha by the program's own rounding, so the same on every
+// processor; they are compared pixel for pixel, not as compressed bytes. After a deliberate change
+// of the picture, render them again with
 //   glimmerpine --render-frame tests/fixtures/frames/nice4-xR.png --at "2026-12-20 18:30:00"
 //   --scale R
 TEST(RenderFrame, DefaultSkinMatchesTheGoldenFramesAtRatios1And2) {
@@ -71,6 +75,48 @@ TEST(RenderFrame, SwitchesChangeWhatIsDrawn) {
   EXPECT_NE(frame({"--occasion", "jan7"}), plain);
   EXPECT_EQ(frame({"--occasion", "dec25", "--skin", "nice4"}), plain);  // the defaults
   EXPECT_NE(frame({"--skin", "snowman"}), plain);
+}
+
+// The frame's cost is bounded in device pixels: 2^24 in all, 16384 a side. Skins made here so
+// that the frame is just within or just over, at scales 1 and 2 (in all) and 4 (a side).
+TEST(RenderFrame, FramesUpToTheLimitAreWrittenAndLargerOnesRefused) {
+  const QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("f.png"));
+  const auto skin = [&](int width, int height) {
+    const QString path = dir.filePath(QStringLiteral("skin-%1x%2.png").arg(width).arg(height));
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(30, 90, 200, 255));
+    EXPECT_TRUE(image.save(path));
+    return path;
+  };
+  const auto render = [&](const QString& skinPath, int scale) {
+    QFile::remove(out);
+    return Render({"--render-frame", out, "--skin", skinPath, "--scale", QString::number(scale),
+                   "--at", "2026-12-20 18:30:00"});
+  };
+  for (const int scale : {1, 2}) {
+    ASSERT_EQ(render(skin(16, 16), scale).status, 0);
+    const int textHeight = QImage(out).height() - 16 * scale;
+    const int width = 4096 / scale;
+    const int rows = (4096 - textHeight) / scale;
+    const Outcome within = render(skin(width, rows), scale);
+    EXPECT_EQ(within.status, 0) << within.errors.toStdString();
+    EXPECT_EQ(QImage(out).size(), QSize(4096, rows * scale + textHeight)) << "scale " << scale;
+    const Outcome over = render(skin(width, rows + 1), scale);
+    EXPECT_EQ(over.status, 2) << "scale " << scale;
+    // Refused when the skin is read (at scale 1, the offscreen screen's) or when drawn.
+    const std::string errors = over.errors.toStdString();
+    const std::string why = "4096 x " + std::to_string((rows + 1) * scale + textHeight) +
+                            " pixels at scale " + std::to_string(scale) +
+                            ", over the limit of 16384 pixels a side and 16777216 pixels in all\n";
+    EXPECT_TRUE(errors.starts_with("glimmerpine: ") && errors.ends_with(why)) << errors;
+    EXPECT_EQ(over.errors.count('\n'), 1) << errors;
+    EXPECT_FALSE(QFile::exists(out));
+  }
+  // As wide as a skin may be, at the largest scale: as wide as a frame may be.
+  const Outcome widest = render(skin(4096, 16), 4);
+  EXPECT_EQ(widest.status, 0) << widest.errors.toStdString();
+  EXPECT_EQ(QImage(out).width(), 16384);
 }
 
 TEST(RenderFrame, BadOptionsAndUnreadableSkinsExitWith2AndOneLine) {
