@@ -1,8 +1,11 @@
 #include "platform/desktop/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 #include <iostream>
+
+#include "platform/desktop/OwnedWindow.h"
 
 namespace platform {
 namespace {
@@ -10,6 +13,17 @@ namespace {
 MessageBoxSink& Sink() {
   static MessageBoxSink sink;
   return sink;
+}
+
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
+void Show(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QStringLiteral("Glimmerpine"), text, QMessageBox::Ok);
+  BelongTo(box, Owner());
+  box.exec();
 }
 
 }  // namespace
@@ -25,15 +39,16 @@ QString ErrorBoxText(const QString& text) {
 
 void ShowErrorBox(const QString& text) {
   if (Sink()) return Sink()(ErrorBoxText(text), true);
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Glimmerpine"), ErrorBoxText(text),
-                  QMessageBox::Ok);
-  box.exec();
+  Show(QMessageBox::Critical, ErrorBoxText(text));
 }
 
 void ShowMessage(const QString& text) {
   if (Sink()) return Sink()(text, false);
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glimmerpine"), text, QMessageBox::Ok);
-  box.exec();
+  Show(QMessageBox::NoIcon, text);
+}
+
+void SetMessageBoxOwner(QWidget* owner) {
+  Owner() = owner;
 }
 
 void RunHandler(const std::function<void()>& handler) {
