@@ -14,7 +14,21 @@ spawn /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" "$items"
 wait_for 10 test -f "$items.ready" || fail "the stand-in watcher did not take its name"
 
 FAKETIME_AT='2026-12-22 21:00:00' start_program
+# faketime runs the program as its child: windows are found, and the program ended, by its PID.
+PROGRAM_PID=$(pgrep -P "$PROGRAM_PID")
+E2E_PIDS+=("$PROGRAM_PID")
 window_geometry "$WIN"
+
+# The tip's window, while it shows (xdotool matches the name without regard to case).
+tip_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Countdown$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = Countdown ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+tip_shown() { tip_window >/dev/null; }
+tip_gone() { ! tip_shown; }
 
 # The count: to 25 December by default, from a clock set to 22 December 21:00.
 xdotool mousemove 10 10
@@ -22,9 +36,8 @@ sleep 1
 screenshot "$E2E_DIR/count.png"
 
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3))
-wait_for 5 bash -c "xdotool search --onlyvisible --pid $PROGRAM_PID --name '^Countdown\$' | grep -q ." ||
-  fail "no tip while the pointer rests on the ornament"
-TIP=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Countdown$' | head -1)
+wait_for 5 tip_shown || fail "no tip while the pointer rests on the ornament"
+TIP=$(tip_window)
 eval "$(xdotool getwindowgeometry --shell "$TIP" | sed 's/^/TIP_/')"
 [ "$TIP_Y" -ge $((Y + HEIGHT - 2)) ] || fail "tip at y=$TIP_Y, not below the ornament (bottom $((Y + HEIGHT)))"
 centre=$((TIP_X + TIP_WIDTH / 2 - X - WIDTH / 2))
@@ -38,18 +51,15 @@ convert "$E2E_DIR/tip.png" -crop "${TIP_WIDTH}x${TIP_HEIGHT}+${TIP_X}+${TIP_Y}" 
 pass "the tip shows centred below the ornament, navy on blue"
 
 xdotool mousemove 5 5
-wait_for 5 bash -c "! xdotool search --onlyvisible --pid $PROGRAM_PID --name '^Countdown\$' | grep -q ." ||
-  fail "the tip stays after the pointer left"
+wait_for 5 tip_gone || fail "the tip stays after the pointer left"
 pass "the tip goes when the pointer leaves"
 
-tip_shown() { xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Countdown$' 2>/dev/null | grep -q .; }
-tip_gone() { ! tip_shown; }
 # rest_on X Y: the pointer comes from outside and rests there; the tip shows below the ornament.
 # Sets TIP_X, TIP_Y, TIP_WIDTH, TIP_HEIGHT and TIP_PX, a point of its blue background.
 rest_on() {
   xdotool mousemove 5 5 sleep 0.2 mousemove "$1" "$2"
   wait_for 5 tip_shown || fail "no tip while the pointer rests at $1,$2"
-  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Countdown$' | head -1)" | sed 's/^/TIP_/')"
+  eval "$(xdotool getwindowgeometry --shell "$(tip_window)" | sed 's/^/TIP_/')"
   TIP_PX="$((TIP_X + 2)) $((TIP_Y + TIP_HEIGHT - 3))"
   # shellcheck disable=SC2086
   eventually_shows $TIP_PX "0 0 255" 0 || fail "the tip is not on the screen"

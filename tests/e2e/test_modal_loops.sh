@@ -9,20 +9,32 @@ source "$(dirname "$0")/lib.sh"
 : >"$E2E_DIR/asound.conf"
 export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$E2E_DIR/asound.conf
 
-start_x; start_compositor; start_wm
-started=$SECONDS
-FAKETIME_AT='2026-12-24 10:59:50' start_program
-window_geometry "$WIN"
-OX=$X OY=$Y OW=$WIDTH OH=$HEIGHT
-XWIN=$(printf '0x%x' "$WIN")
-# The countdown text stands below the skin, which is 372 pixels high.
-STRIP="${OW}x$((OH - 372))+$OX+$((OY + 372))"
+# start_before_the_hour TIME: the program, its window (OX, OY, OW, OH, XWIN), the strip of its
+# countdown text, and alone.png, a screenshot of the ornament alone.
+start_before_the_hour() {
+  FAKETIME_AT=$1 start_program
+  # faketime runs the program as its child: windows are found, and the program ended, by its PID.
+  PROGRAM_PID=$(pgrep -P "$PROGRAM_PID")
+  E2E_PIDS+=("$PROGRAM_PID")
+  window_geometry "$WIN"
+  OX=$X OY=$Y OW=$WIDTH OH=$HEIGHT
+  XWIN=$(printf '0x%x' "$WIN")
+  # The countdown text stands below the skin, which is 372 pixels high.
+  STRIP="${OW}x$((OH - 372))+$OX+$((OY + 372))"
+  xdotool mousemove 5 5
+  sleep 1
+  screenshot "$E2E_DIR/alone.png"
+}
 
-xdotool mousemove 5 5
-sleep 1
-screenshot "$E2E_DIR/alone.png"
-
-tip_shown() { xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Countdown$' 2>/dev/null | grep -q .; }
+# The tip's window, while it shows (xdotool matches the name without regard to case).
+tip_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Countdown$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = Countdown ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+tip_shown() { tip_window >/dev/null; }
 tip_gone() { ! tip_shown; }
 
 # countdown_moves WHAT: three screenshots a second apart; the countdown text differs in each.
@@ -52,7 +64,7 @@ client_box() {  # X Y WIDTH HEIGHT of a window's own area, without the window ma
 }
 
 # stands_above WINDOW SHOT: where WINDOW overlaps the tree (pixels of alone.png that are not the
-# wallpaper), SHOT shows the window's own background, not the tree.
+# wallpaper), SHOT shows the window, not the tree.
 stands_above() {
   local x y w h
   read -r x y w h < <(client_box "$1")
@@ -74,21 +86,38 @@ def ppm(path):
 w, h, under = ppm(sys.argv[1])
 _, _, over = ppm(sys.argv[2])
 wall = tuple(int(sys.argv[3][i:i + 2], 16) for i in (1, 3, 5))
-background = over[3 * w + 3]  # inside the window's corner: its plain background
 tree = [i for i, p in enumerate(under) if max(abs(a - b) for a, b in zip(p, wall)) > 8]
-shown = sum(1 for i in tree if over[i] == background)
-print(f"{len(tree)} pixels of the tree under the window, {shown} show its background {background}")
+# Twinkling stars change a few of them; a window above hides nearly all.
+seen = sum(1 for i in tree if over[i] == under[i])
+print(f"{len(tree)} pixels of the tree under the window, {seen} still seen")
 assert len(tree) > 2000, "the window hardly overlaps the tree"
-assert shown > 0.6 * len(tree), "the tree shows through: the window is not above the ornament"
+assert seen < 0.1 * len(tree), "the tree shows through: the window is not above the ornament"
 PY
 }
+
+# check_chime_box WM: the open box belongs to the ornament and stands above it, the countdown
+# goes on behind it, and no second box opens; then OK closes it.
+check_chime_box() {
+  xprop -id "$BOX" WM_TRANSIENT_FOR | grep -q "$XWIN" || fail "the box is not transient for the ornament on $1"
+  covers_strip "$BOX" && fail "the box covers the countdown text"
+  sleep 0.5
+  countdown_moves "the chime's box was open on $1"
+  stands_above "$BOX" "$E2E_DIR/shot2.png" || fail "the box is not above the ornament on $1"
+  [ "$(error_box)" = "$BOX" ] || fail "a second box opened on $1"
+  [[ $(box_text "$BOX") == *"No audio device is available"* ]] || fail "the box says: $(box_text "$BOX")"
+  dismiss_box "$BOX"
+  pass "the countdown runs on behind the chime's box, which stands above the ornament, on $1"
+}
+
+start_x; start_compositor; start_wm
+started=$SECONDS
+start_before_the_hour '2026-12-24 10:59:50'
 
 # The tip, shown by the resting pointer, goes when the box opens.
 opaque_point "$WIN"
 xdotool mousemove "$PX" "$PY"
 wait_for 5 tip_shown || fail "no tip while the pointer rests on the ornament"
-TIP=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Countdown$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$TIP" | sed 's/^/TIP_/')"
+eval "$(xdotool getwindowgeometry --shell "$(tip_window)" | sed 's/^/TIP_/')"
 TIP_PX="$((TIP_X + 2)) $((TIP_Y + TIP_HEIGHT - 3))"
 # shellcheck disable=SC2086
 eventually_shows $TIP_PX "0 0 255" 0 || fail "the tip is not on the screen"
@@ -101,16 +130,7 @@ eventually_shows $TIP_PX "$(rgb_at "$E2E_DIR/alone.png" $TIP_PX)" 3 ||
   fail "the tip's place does not show what was there before the tip"
 pass "the tip goes when the box opens"
 
-# The box belongs to the ornament and stands above it; the countdown goes on behind it.
-xprop -id "$BOX" WM_TRANSIENT_FOR | grep -q "$XWIN" || fail "the box is not transient for the ornament"
-covers_strip "$BOX" && fail "the box covers the countdown text"
-sleep 0.5
-countdown_moves "the chime's box was open"
-stands_above "$BOX" "$E2E_DIR/shot2.png" || fail "the box is not above the ornament"
-[ "$(error_box)" = "$BOX" ] || fail "a second box opened"
-[[ $(box_text "$BOX") == *"No audio device is available"* ]] || fail "the box says: $(box_text "$BOX")"
-dismiss_box "$BOX"
-pass "the countdown runs on behind the chime's box, which stands above the ornament"
+check_chime_box "openbox"
 
 # The open menu.
 xdotool mousemove "$PX" "$PY" sleep 0.1 click 3
@@ -146,3 +166,20 @@ while [ $((SECONDS - started)) -lt 72 ]; do
   sleep 1
 done
 pass "one box for the failed chime in its minute"
+
+# Another window manager with its own compositor: xfwm4, on a session bus of its own (its
+# settings service is started on the bus and ends with it).
+kill "$PROGRAM_PID"
+wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
+kill "$COMPOSITOR_PID" "$WM_PID"
+wait "$COMPOSITOR_PID" "$WM_PID" 2>/dev/null || true
+spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
+wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+spawn xfwm4 --compositor=on
+wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
+start_before_the_hour '2026-12-24 11:59:56'
+wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
+BOX=$(error_box)
+check_chime_box "xfwm4"
