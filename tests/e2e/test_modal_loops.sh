@@ -111,7 +111,7 @@ check_chime_box() {
 
 start_x; start_compositor; start_wm
 started=$SECONDS
-start_before_the_hour '2026-12-24 10:59:50'
+start_before_the_hour '2026-12-24 10:59:45'
 
 # The tip, shown by the resting pointer, goes when the box opens.
 opaque_point "$WIN"
@@ -160,8 +160,8 @@ xdotool key Escape
 wait_for 5 no_program_dialog Font || fail "Escape did not close the font dialog"
 pass "the countdown runs on while the font dialog is open"
 
-# Nothing reported the failed chime again in its minute, which ends 70 s after the start.
-while [ $((SECONDS - started)) -lt 72 ]; do
+# Nothing reported the failed chime again in its minute, which ends 75 s after the start.
+while [ $((SECONDS - started)) -lt 77 ]; do
   error_box >/dev/null && fail "a second box opened in the minute of the failed chime"
   sleep 1
 done
@@ -179,7 +179,7 @@ DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 spawn xfwm4 --compositor=on
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
-start_before_the_hour '2026-12-24 11:59:56'
+start_before_the_hour '2026-12-24 11:59:50'
 wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
 BOX=$(error_box)
 check_chime_box "xfwm4"
