@@ -22,6 +22,9 @@ start_before_the_hour() {
   # The countdown text stands below the skin, which is 372 pixels high.
   STRIP="${OW}x$((OH - 372))+$OX+$((OY + 372))"
   xdotool mousemove 5 5
+  # The window manager's compositor shows the desktop before the ornament is judged against it.
+  eventually_shows 2 $((OY + OH / 2)) "$((16#${WALLPAPER:1:2})) $((16#${WALLPAPER:3:2})) $((16#${WALLPAPER:5:2}))" 0 10 ||
+    fail "the wallpaper does not show"
   sleep 1
   screenshot "$E2E_DIR/alone.png"
 }
@@ -100,7 +103,12 @@ PY
 check_chime_box() {
   xprop -id "$BOX" WM_TRANSIENT_FOR | grep -q "$XWIN" || fail "the box is not transient for the ornament on $1"
   covers_strip "$BOX" && fail "the box covers the countdown text"
-  sleep 0.5
+  # Shown where it stands beside the ornament, the box is on the screen.
+  local x y w h
+  read -r x y w h < <(client_box "$BOX")
+  [ "$x" -lt $((OX - 3)) ] || fail "the box is not wider than the ornament"
+  wait_for 5 bash -c "import -window root $E2E_DIR/now.png && [ \"\$(convert $E2E_DIR/now.png -format '%[pixel:p{$((x + 1)),$((y + h / 2))}]' info:)\" != \"\$(convert $E2E_DIR/alone.png -format '%[pixel:p{$((x + 1)),$((y + h / 2))}]' info:)\" ]" ||
+    fail "the box does not show beside the ornament on $1"
   countdown_moves "the chime's box was open on $1"
   stands_above "$BOX" "$E2E_DIR/shot2.png" || fail "the box is not above the ornament on $1"
   [ "$(error_box)" = "$BOX" ] || fail "a second box opened on $1"
@@ -167,17 +175,17 @@ while [ $((SECONDS - started)) -lt 77 ]; do
 done
 pass "one box for the failed chime in its minute"
 
-# Another window manager with its own compositor: xfwm4, on a session bus of its own (its
-# settings service is started on the bus and ends with it).
+# Another window manager: xfwm4 (its own compositor off; xcompmgr stays), on a session bus of
+# its own (its settings service is started on the bus and ends with it).
 kill "$PROGRAM_PID"
 wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
-kill "$COMPOSITOR_PID" "$WM_PID"
-wait "$COMPOSITOR_PID" "$WM_PID" 2>/dev/null || true
+kill "$WM_PID"
+wait "$WM_PID" 2>/dev/null || true
 spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
 wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
-spawn xfwm4 --compositor=on
+NO_AT_BRIDGE=1 spawn xfwm4 --compositor=off
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
 start_before_the_hour '2026-12-24 11:59:50'
 wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -7,7 +8,7 @@ namespace platform {
 // A repeating timer that calls OnTimer every Interval milliseconds while Enabled, also from the
 // modal loops that a handler opens (a message box, a menu, a dialog), including one opened by
 // its own handler: a tick that comes while an earlier tick's handler still waits in such a loop
-// runs in full inside that loop.
+// runs in full inside that loop. The ticks keep their period's phase, late ones included.
 class Timer : private QObject {
  public:
   Timer() = default;
@@ -34,6 +35,7 @@ class Timer : private QObject {
   int interval_ = 1000;
   bool enabled_ = false;
   int id_ = 0;  // Qt's timer, 0 while none runs
+  std::chrono::steady_clock::time_point due_;  // of the next tick
 };
 
 }  // namespace platform
