@@ -34,7 +34,7 @@ class Timer : private QObject {
 
   int interval_ = 1000;
   bool enabled_ = false;
-  int id_ = 0;  // Qt's timer, 0 while none runs
+  int id_ = 0;                                 // Qt's timer, 0 while none runs
   std::chrono::steady_clock::time_point due_;  // of the next tick
 };
 
