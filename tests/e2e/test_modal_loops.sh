@@ -27,6 +27,7 @@ start_before_the_hour() {
     fail "the wallpaper does not show"
   sleep 1
   screenshot "$E2E_DIR/alone.png"
+  ! error_box >/dev/null || fail "the box opened before the ornament was seen alone: a slow start"
 }
 
 # The tip's window, while it shows (xdotool matches the name without regard to case).
@@ -119,7 +120,7 @@ check_chime_box() {
 
 start_x; start_compositor; start_wm
 started=$SECONDS
-start_before_the_hour '2026-12-24 10:59:45'
+start_before_the_hour '2026-12-24 10:59:35'
 
 # The tip, shown by the resting pointer, goes when the box opens.
 opaque_point "$WIN"
@@ -168,8 +169,8 @@ xdotool key Escape
 wait_for 5 no_program_dialog Font || fail "Escape did not close the font dialog"
 pass "the countdown runs on while the font dialog is open"
 
-# Nothing reported the failed chime again in its minute, which ends 75 s after the start.
-while [ $((SECONDS - started)) -lt 77 ]; do
+# Nothing reported the failed chime again in its minute, which ends 85 s after the start.
+while [ $((SECONDS - started)) -lt 87 ]; do
   error_box >/dev/null && fail "a second box opened in the minute of the failed chime"
   sleep 1
 done
@@ -187,7 +188,7 @@ DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 NO_AT_BRIDGE=1 spawn xfwm4 --compositor=off
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
-start_before_the_hour '2026-12-24 11:59:50'
+start_before_the_hour '2026-12-24 11:59:35'
 wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
 BOX=$(error_box)
 check_chime_box "xfwm4"
