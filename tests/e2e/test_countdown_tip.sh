@@ -111,3 +111,7 @@ gone_from_screen "the ornament was hidden"
 sleep 1
 tip_gone || fail "the tip came back over the hidden ornament"
 pass "hiding the ornament takes the tip away"
+
+# Ended here, so that it has saved before the test's folder goes.
+kill "$PROGRAM_PID"
+wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"

@@ -192,3 +192,7 @@ start_before_the_hour '2026-12-24 11:59:35'
 wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
 BOX=$(error_box)
 check_chime_box "xfwm4"
+
+# Ended here, so that it has saved before the test's folder goes.
+kill "$PROGRAM_PID"
+wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
