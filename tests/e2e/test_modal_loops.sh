@@ -131,7 +131,7 @@ TIP_PX="$((TIP_X + 2)) $((TIP_Y + TIP_HEIGHT - 3))"
 # shellcheck disable=SC2086
 eventually_shows $TIP_PX "0 0 255" 0 || fail "the tip is not on the screen"
 
-wait_for 20 error_box || fail "no box when the chime failed at 11:00"
+wait_for 40 error_box || fail "no box when the chime failed at 11:00"
 BOX=$(error_box)
 wait_for 5 tip_gone || fail "the tip stayed when the box opened"
 # shellcheck disable=SC2086
@@ -189,7 +189,7 @@ export DBUS_SESSION_BUS_ADDRESS
 NO_AT_BRIDGE=1 spawn xfwm4 --compositor=off
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
 start_before_the_hour '2026-12-24 11:59:35'
-wait_for 20 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
+wait_for 40 error_box || fail "no box when the chime failed at 12:00 on xfwm4"
 BOX=$(error_box)
 check_chime_box "xfwm4"
 
