@@ -1,5 +1,7 @@
 #include "platform/desktop/MessageBox.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <exception>
@@ -26,10 +28,25 @@ void Show(QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
+bool gEnding = false;
+
+void ToStandardError(const QString& text) {
+  std::cerr << "glimmerpine: " << text.toStdString() << std::endl;
+}
+
 }  // namespace
 
 void RedirectMessageBoxes(MessageBoxSink sink) {
   Sink() = std::move(sink);
+}
+
+void EndModalLoops() {
+  gEnding = true;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
 }
 
 QString ErrorBoxText(const QString& text) {
@@ -39,11 +56,13 @@ QString ErrorBoxText(const QString& text) {
 
 void ShowErrorBox(const QString& text) {
   if (Sink()) return Sink()(ErrorBoxText(text), true);
+  if (gEnding) return ToStandardError(ErrorBoxText(text));
   Show(QMessageBox::Critical, ErrorBoxText(text));
 }
 
 void ShowMessage(const QString& text) {
   if (Sink()) return Sink()(text, false);
+  if (gEnding) return ToStandardError(text);
   Show(QMessageBox::NoIcon, text);
 }
 
@@ -63,8 +82,7 @@ void RunHandlerWithoutScreen(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    std::cerr << "glimmerpine: " << ErrorBoxText(QString::fromUtf8(e.what())).toStdString()
-              << std::endl;
+    ToStandardError(ErrorBoxText(QString::fromUtf8(e.what())));
   }
 }
 
