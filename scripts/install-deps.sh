@@ -20,7 +20,7 @@ build_pkgs=(
 )
 test_pkgs=(
   libgtest-dev libgmock-dev
-  xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
+  xvfb xauth xcompmgr openbox xfwm4 trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
   dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 passwd desktop-file-utils
   weston xwayland

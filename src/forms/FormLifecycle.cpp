@@ -7,6 +7,7 @@
 #include "imaging/GBlur3.h"
 #include "imaging/PngConversion.h"
 #include "platform/desktop/KeepVisible.h"
+#include "sound/Chime.h"
 
 TfrmVQCountdownClock::TfrmVQCountdownClock(FormEnvironment environment)
     : env_(std::move(environment)) {
@@ -38,6 +39,7 @@ void TfrmVQCountdownClock::CreateComponents() {
   Window.resize(396, 353);
   Window.setMinimumSize(32, 32);
   Window.setAccessibleName(QStringLiteral("Glimmerpine"));
+  platform::SetMessageBoxOwner(&Window);
   Window.OnActivate = [this] { FormActivate(); };
   Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
   Window.OnMoved = [this] {
@@ -50,13 +52,11 @@ void TfrmVQCountdownClock::CreateComponents() {
     inside ? GTooltipWnd->PointerEntered() : GTooltipWnd->PointerLeft();
   };
 
-  tmrRefresh.setInterval(220);
-  tFade.setInterval(30);
-  QObject::connect(&tmrRefresh, &QTimer::timeout,
-                   [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); });
+  tmrRefresh.SetInterval(220);
+  tFade.SetInterval(sound::FadeIntervalMs);
+  tmrRefresh.OnTimer = [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); };
   tmrMinute.OnTimer = [this] { platform::RunHandler([this] { tmrRefreshTimer(); }); };
-  QObject::connect(&tFade, &QTimer::timeout,
-                   [this] { platform::RunHandler([this] { tFadeTimer(); }); });
+  tFade.OnTimer = [this] { platform::RunHandler([this] { tFadeTimer(); }); };
   // The star animation's periods count from here (see AdvanceStars).
   FStarsAdvancedTo = env_.Monotonic->Now();
 
@@ -114,9 +114,9 @@ void TfrmVQCountdownClock::SetVisible(bool visible) {
 void TfrmVQCountdownClock::StartRefreshTimer() {
   if (FVisible) {
     tmrMinute.Stop();
-    tmrRefresh.start();
+    tmrRefresh.SetEnabled(true);
   } else {
-    tmrRefresh.stop();
+    tmrRefresh.SetEnabled(false);
     tmrMinute.Start();
   }
 }

@@ -38,9 +38,9 @@ void TfrmVQCountdownClock::PlaySound() {
   MediaPlayer1.Play();
   // Only the default sound has an envelope to run.
   if (sound::IsDefaultSound(FSoundName)) {
-    tFade.start();
+    tFade.SetEnabled(true);
   } else {
-    tFade.stop();
+    tFade.SetEnabled(false);
   }
 }
 
@@ -48,10 +48,10 @@ void TfrmVQCountdownClock::PlaySound() {
 // shorter than the hold) or another sound chosen meanwhile stops it.
 void TfrmVQCountdownClock::tFadeTimer() {
   if (!sound::IsDefaultSound(FSoundName) || !MediaPlayer1.IsPlaying()) {
-    tFade.stop();
+    tFade.SetEnabled(false);
     return;
   }
-  if (sound::FadeStep(MediaPlayer1) == sound::FadeResult::Finished) tFade.stop();
+  if (sound::FadeStep(MediaPlayer1) == sound::FadeResult::Finished) tFade.SetEnabled(false);
 }
 
 void TfrmVQCountdownClock::inmSoundsClick(QAction* sender) {

@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "platform/graphics/PngImage.h"
 #include "platform/storage/FormStorage.h"
 #include "platform/timers/MinuteTimer.h"
+#include "platform/timers/Timer.h"
 
 struct TStarState {
   std::int32_t X = 0;
@@ -174,7 +174,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QAction *ChristmasDecember2420071, *Christmas1, *NewYear1, *ChristmasJanuary71;
   QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
   QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
-  QTimer tmrRefresh, tFade;
+  // They tick on in the modal loops of boxes, menus and dialogs, also in a box that a tick of
+  // their own opened.
+  platform::Timer tmrRefresh, tFade;
   // The refresh tick while hidden: with nothing to draw, only the chime test has work, and only
   // when the minute turns.
   platform::MinuteTimer tmrMinute{*env_.Clock};

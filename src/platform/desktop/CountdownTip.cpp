@@ -1,7 +1,7 @@
 #include "platform/desktop/CountdownTip.h"
 
+#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRect>
 #include <QScreen>
@@ -42,6 +42,27 @@ CountdownTip::CountdownTip(QWidget* owner, const QString& title, const QString& 
       2 * kMargin;
   const int height = titleMetrics.height() + textMetrics.height() + 2 * kMargin + 2;
   setFixedSize(width, height);
+  // Sees the owner's events and the showing of every other window of the program.
+  qApp->installEventFilter(this);
+}
+
+bool CountdownTip::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+      if (watched == owner_) PointerLeft();
+      break;
+    case QEvent::Show:
+      if (watched != this && watched != owner_ && watched->isWidgetType() &&
+          static_cast<QWidget*>(watched)->isWindow()) {
+        PointerLeft();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void CountdownTip::PointerEntered() {
@@ -54,7 +75,11 @@ void CountdownTip::PointerLeft() {
 }
 
 void CountdownTip::Popup() {
-  if (!owner_->isVisible()) return;
+  // A menu or a modal window took the pointer while it rested.
+  if (!owner_->isVisible() || QApplication::activePopupWidget() != nullptr ||
+      QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
   // The owner's size now, not when the tip was made: a later frame may be larger.
   const QRect owner(owner_->mapToGlobal(QPoint(0, 0)), owner_->size());
   QPoint at(owner.center().x() - width() / 2, owner.bottom() + 1);

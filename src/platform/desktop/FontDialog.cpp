@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/desktop/OwnedWindow.h"
 #include "platform/graphics/Text.h"
 
 namespace platform {
@@ -80,8 +81,9 @@ QLineEdit* SampleOf(const QFontDialog& chooser) {
 
 }  // namespace
 
-bool ChooseFont(Font& font, QWidget* parent) {
-  QDialog dialog(parent);
+bool ChooseFont(Font& font, QWidget* owner) {
+  QDialog dialog;
+  BelongTo(dialog, owner);
   dialog.setWindowTitle(QCoreApplication::translate("FontDialog", "Font"));
   auto* layout = new QVBoxLayout(&dialog);
 
@@ -118,10 +120,11 @@ bool ChooseFont(Font& font, QWidget* parent) {
   QLineEdit* sample = SampleOf(*fonts);
   ShowColour(*colourButton, sample, colour);
   QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-    const QColor chosen = QColorDialog::getColor(
-        colour, &dialog, QCoreApplication::translate("FontDialog", "Colour"));
-    if (!chosen.isValid()) return;
-    colour = chosen;
+    QColorDialog chooser(colour);
+    chooser.setWindowTitle(QCoreApplication::translate("FontDialog", "Colour"));
+    BelongTo(chooser, &dialog);
+    if (chooser.exec() != QDialog::Accepted) return;
+    colour = chooser.selectedColor();
     ShowColour(*colourButton, sample, colour);
   });
   layout->addWidget(colourButton, 0, Qt::AlignLeft);

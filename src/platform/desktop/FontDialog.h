@@ -6,7 +6,8 @@
 namespace platform {
 
 // Lets the user choose face, style, size, colour, underline and strike-out,
-// starting from the given font. Returns false, changing nothing, on cancel.
-bool ChooseFont(Font& font, QWidget* parent);
+// starting from the given font, in a dialog that belongs to the owner (see BelongTo).
+// Returns false, changing nothing, on cancel.
+bool ChooseFont(Font& font, QWidget* owner);
 
 }  // namespace platform

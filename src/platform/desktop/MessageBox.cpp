@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 #include <iostream>
+
+#include "platform/desktop/OwnedWindow.h"
 
 namespace platform {
 namespace {
@@ -12,6 +15,17 @@ namespace {
 MessageBoxSink& Sink() {
   static MessageBoxSink sink;
   return sink;
+}
+
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
+void Show(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QStringLiteral("Glimmerpine"), text, QMessageBox::Ok);
+  BelongTo(box, Owner());
+  box.exec();
 }
 
 bool gEnding = false;
@@ -43,16 +57,17 @@ QString ErrorBoxText(const QString& text) {
 void ShowErrorBox(const QString& text) {
   if (Sink()) return Sink()(ErrorBoxText(text), true);
   if (gEnding) return ToStandardError(ErrorBoxText(text));
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Glimmerpine"), ErrorBoxText(text),
-                  QMessageBox::Ok);
-  box.exec();
+  Show(QMessageBox::Critical, ErrorBoxText(text));
 }
 
 void ShowMessage(const QString& text) {
   if (Sink()) return Sink()(text, false);
   if (gEnding) return ToStandardError(text);
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glimmerpine"), text, QMessageBox::Ok);
-  box.exec();
+  Show(QMessageBox::NoIcon, text);
+}
+
+void SetMessageBoxOwner(QWidget* owner) {
+  Owner() = owner;
 }
 
 void RunHandler(const std::function<void()>& handler) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace platform {
@@ -11,6 +12,9 @@ QString ErrorBoxText(const QString& text);
 
 // A plain message box with the application's title.
 void ShowMessage(const QString& text);
+
+// The window the boxes belong to (see BelongTo): the application's main form.
+void SetMessageBoxOwner(QWidget* owner);
 
 // Replaces the boxes with a call, so unit tests see what would be shown without a modal loop.
 using MessageBoxSink = std::function<void(const QString& text, bool isError)>;

@@ -43,7 +43,7 @@ TEST_F(ChimeTest, FullHourPlaysTheDefaultSoundFromSilenceAndStartsTheFade) {
   TickAt(11, 0);
   ASSERT_TRUE(form->MediaPlayer1.IsOpen());
   EXPECT_EQ(form->MediaPlayer1.Volume(), 0);
-  EXPECT_TRUE(form->tFade.isActive());
+  EXPECT_TRUE(form->tFade.Enabled());
   form->tFadeTimer();
   EXPECT_EQ(form->MediaPlayer1.Volume(), 10);
 }
@@ -85,18 +85,18 @@ TEST_F(ChimeTest, AnotherSoundPlaysAtSevenHundredAndTheFadeLeavesIt) {
 // aimed from the wall clock; that tick chimes.
 TEST_F(ChimeTest, HiddenTheTurnOfTheMinuteTicksAndChimes) {
   form->SetVisible(true);
-  EXPECT_TRUE(form->tmrRefresh.isActive());
+  EXPECT_TRUE(form->tmrRefresh.Enabled());
   EXPECT_FALSE(form->tmrMinute.IsActive());
   clock.now = EncodeDateTime({2026, 12, 24, 10, 59, 59, 900});
   form->SetVisible(false);
-  EXPECT_FALSE(form->tmrRefresh.isActive());
+  EXPECT_FALSE(form->tmrRefresh.Enabled());
   ASSERT_TRUE(form->tmrMinute.IsActive());
   EXPECT_LE(form->tmrMinute.RemainingTime(), 150);
   clock.now = EncodeDateTime({2026, 12, 24, 11, 0, 0, 30});  // what the clock reads by then
   ASSERT_TRUE(EventuallyHolds([&] { return form->MediaPlayer1.IsOpen(); }));
   EXPECT_GT(form->tmrMinute.RemainingTime(), 59000);  // aimed at the next turn
   form->SetVisible(true);
-  EXPECT_TRUE(form->tmrRefresh.isActive());
+  EXPECT_TRUE(form->tmrRefresh.Enabled());
   EXPECT_FALSE(form->tmrMinute.IsActive());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ChimeTest, TheFadeTimerRunsOnlyWhileTheDefaultSoundPlays) {
   QAction other(QStringLiteral("Other"));
   other.setData(QByteArray("Other"));
   form->inmSoundsClick(&other);
-  EXPECT_FALSE(form->tFade.isActive());
+  EXPECT_FALSE(form->tFade.Enabled());
   ASSERT_TRUE(form->MediaPlayer1.IsOpen());
 
   // A default sound shorter than the hold: never faded, but over when it has played out.
@@ -117,8 +117,8 @@ TEST_F(ChimeTest, TheFadeTimerRunsOnlyWhileTheDefaultSoundPlays) {
   QAction jingle(QStringLiteral("JingleBells"));
   jingle.setData(QByteArray("JingleBells"));
   form->inmSoundsClick(&jingle);
-  EXPECT_TRUE(form->tFade.isActive());
-  ASSERT_TRUE(EventuallyHolds([&] { return !form->tFade.isActive(); }));
+  EXPECT_TRUE(form->tFade.Enabled());
+  ASSERT_TRUE(EventuallyHolds([&] { return !form->tFade.Enabled(); }));
   EXPECT_TRUE(form->MediaPlayer1.IsOpen());  // it stays open at its end
 }
 
