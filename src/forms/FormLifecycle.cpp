@@ -82,8 +82,8 @@ void TfrmVQCountdownClock::FormCreate() {
   platform::PngImage star;
   star.LoadFromFile(env_.ProgramFolder / "star.png");
   AlphaBitmap::PngToPremultipliedBitmap(star, *FStarBitmap, platform::clBlack);
-  FStarBitmap2x =
-      AlphaBitmap::LoadDoubleSizeBeside(env_.ProgramFolder / "star.png", platform::clBlack);
+  starSerial_ = ++pictureSerial_;
+  FDeviceStar = DevicePicture{.File = env_.ProgramFolder / "star.png", .Fill = platform::clBlack};
 
   FStars = {};
   // Randomize: seeded once, from the clock.
@@ -107,6 +107,7 @@ void TfrmVQCountdownClock::SetVisible(bool visible) {
     Window.activateWindow();
   } else {
     Window.hide();
+    ReleaseFramePictures();
     if (GTooltipWnd) GTooltipWnd->PointerLeft();
     platform::RunHandler([this] { FormHide(); });
   }
@@ -149,9 +150,8 @@ void TfrmVQCountdownClock::FormClose() {
 void TfrmVQCountdownClock::FormDestroy() {
   FSkinPng.reset();
   FSkinBitmap.reset();
-  FSkinBitmap2x.reset();
   FStarBitmap.reset();
-  FStarBitmap2x.reset();
+  ReleaseFramePictures();
 }
 
 void TfrmVQCountdownClock::RxTrayIcon1Click() {

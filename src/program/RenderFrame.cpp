@@ -98,7 +98,12 @@ int Render(const FrameRequest& request) {
   form.SeedStars(kStarSeed);
   for (int step = 0; step < kStarSteps; ++step) form.tStartsTimer();
 
-  const auto frame = form.ComposeCountdownFrame(request.scale);
+  std::unique_ptr<platform::Bitmap> frame;
+  try {
+    frame = form.ComposeCountdownFrame(request.scale);
+  } catch (const std::exception& error) {
+    throw Failure(error.what());  // a HiDPI drawing that cannot be read, named by the loader
+  }
   const QImage image(frame->Bits(), frame->Width(), frame->Height(), frame->BytesPerLine(),
                      QImage::Format_ARGB32_Premultiplied);
   if (!image.save(QString::fromStdString(request.output), "PNG")) {
