@@ -178,7 +178,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
   const double ratio = Window.devicePixelRatioF();
   const platform::Bitmap& frame = ComposeNextFrame(ratio, changed_);
   if (frame.Width() == 0 || frame.Height() == 0) return;
-  Window.UpdateLayered(frame, QPoint(Left, Top), ratio);
+  Window.UpdateLayered(frame, QPoint(Left, Top), ratio, &changed_);
 }
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {
