@@ -54,12 +54,15 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
 
 void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   // Loaded aside first: a skin that cannot be read leaves the current one in place.
-  auto png = std::make_unique<platform::PngImage>();
-  png->LoadFromFile(path);
+  // The decoded file is not kept: nothing reads it after the conversion, and it is larger than
+  // the bitmap.
   auto bitmap = std::make_unique<platform::Bitmap>();
-  AlphaBitmap::PngToPremultipliedBitmap(*png, *bitmap, kSkinFill);
+  {
+    platform::PngImage png;
+    png.LoadFromFile(path);
+    AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
+  }
   FSkinName = path.stem().string();
-  FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
   skinSerial_ = ++pictureSerial_;
   FDeviceSkin = DevicePicture{.File = path, .Fill = kSkinFill};

@@ -148,7 +148,6 @@ void TfrmVQCountdownClock::FormClose() {
 }
 
 void TfrmVQCountdownClock::FormDestroy() {
-  FSkinPng.reset();
   FSkinBitmap.reset();
   FStarBitmap.reset();
   ReleaseFramePictures();

@@ -170,7 +170,6 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string FSoundName;
   platform::TDateTime FDueDate = 0;
   std::int32_t FLastMinute = 0;
-  std::unique_ptr<platform::PngImage> FSkinPng;
   std::unique_ptr<platform::Bitmap> FSkinBitmap;
   // Skin and star as a screen above ratio 1 shows them: from the artist's drawing beside the
   // picture's file (NAME@2x.png), read when a frame at such a ratio first needs it, or from the
