@@ -47,6 +47,9 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   if (!path || (!std::filesystem::exists(*path, unknown) && !unknown)) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
+    if (!std::filesystem::exists(*path, unknown) && !unknown) {
+      throw std::runtime_error(platform::NotFoundText("skin", DataFolders(), "skins", "white.png"));
+    }
   }
   LoadSkinFile(*path);
   FSkinName = skinName;
@@ -62,7 +65,7 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
     png.LoadFromFile(path);
     AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
   }
-  FSkinName = path.stem().string();
+  FSkinName = platform::NameWithoutExtension(path);
   FSkinBitmap = std::move(bitmap);
   skinSerial_ = ++pictureSerial_;
   FDeviceSkin = DevicePicture{.File = path, .Fill = kSkinFill};
