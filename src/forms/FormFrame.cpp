@@ -189,6 +189,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {
   OnDrawWidget();
+  DescribeCountdown();
   ChimeTest();
 }
 
