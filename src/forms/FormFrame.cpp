@@ -9,7 +9,6 @@
 #include "imaging/AlphaBitmap.h"
 #include "imaging/PngConversion.h"
 #include "platform/desktop/MessageBox.h"
-#include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/ScaledBitmap.h"
 #include "platform/graphics/Text.h"
 #include "platform/storage/DataFolders.h"
@@ -61,40 +60,60 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
 
 void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   // Loaded aside first: a skin that cannot be read leaves the current one in place.
-  auto png = std::make_unique<platform::PngImage>();
-  png->LoadFromFile(path);
+  // The decoded file is not kept: nothing reads it after the conversion, and it is larger than
+  // the bitmap.
   auto bitmap = std::make_unique<platform::Bitmap>();
-  AlphaBitmap::PngToPremultipliedBitmap(*png, *bitmap, kSkinFill);
-  auto twice = AlphaBitmap::LoadDoubleSizeBeside(path, kSkinFill);
+  {
+    platform::PngImage png;
+    png.LoadFromFile(path);
+    AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
+  }
   const std::string over = FrameOverLimit(bitmap.get(), Window.devicePixelRatioF());
   if (!over.empty())
     throw FrameTooLarge(
         platform::FileErrorText("Cannot show the skin", path, "its frame would be " + over));
   FSkinName = platform::NameWithoutExtension(path);
-  FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
-  FSkinBitmap2x = std::move(twice);
-  deviceSkin_ = {};
+  skinSerial_ = ++pictureSerial_;
+  FDeviceSkin = DevicePicture{.File = path, .Fill = kSkinFill};
 }
 
-// At ratio 1 the 1x picture. Above 1 the 2x drawing where there is one, scaled down smoothly for
-// ratios between 1 and 2 (it keeps more of the drawing's detail than the 1x picture scaled up),
-// otherwise the 1x picture scaled up smoothly. Its size is always the 1x size times the ratio.
-const platform::Bitmap* TfrmVQCountdownClock::AtRatio(const platform::Bitmap* base,
-                                                      const platform::Bitmap* twice, double ratio,
-                                                      DevicePicture& kept) {
-  if (!base || ratio == 1) return base;
-  if (kept.Bitmap && kept.Ratio == ratio) return kept.Bitmap.get();
+// At ratio 1 the 1x picture, and nothing else kept. Above 1 the 2x drawing where there is one,
+// scaled down smoothly for ratios between 1 and 2 (it keeps more of the drawing's detail than the
+// 1x picture scaled up), otherwise the 1x picture scaled up smoothly. Its size is always the 1x
+// size times the ratio. A 2x drawing that cannot be read is reported here, once.
+AlphaBitmap::Placed TfrmVQCountdownClock::AtRatio(const platform::Bitmap* base,
+                                                  std::uint64_t baseSerial, double ratio,
+                                                  DevicePicture& kept) {
+  if (!base || ratio == 1) {
+    kept.Bitmap.reset();
+    kept.Ratio = 0;
+    return {base, baseSerial};
+  }
+  if (kept.Bitmap && kept.Ratio == ratio) return {kept.Bitmap.get(), kept.Serial};
+  kept.Bitmap.reset();
   const int width = DeviceLength(base->Width(), ratio);
   const int height = DeviceLength(base->Height(), ratio);
-  const platform::Bitmap& source = twice && ratio > 1 ? *twice : *base;
-  if (source.Width() == width && source.Height() == height) {
-    kept.Bitmap = std::make_unique<platform::Bitmap>(source);
-  } else {
+  std::unique_ptr<platform::Bitmap> twice;
+  if (ratio > 1 && !kept.TwiceUnreadable) {
+    try {
+      twice = AlphaBitmap::LoadDoubleSizeBeside(kept.File, kept.Fill);
+    } catch (...) {
+      kept.TwiceUnreadable = true;
+      throw;
+    }
+  }
+  const platform::Bitmap& source = twice ? *twice : *base;
+  if (source.Width() != width || source.Height() != height) {
     kept.Bitmap = std::make_unique<platform::Bitmap>(platform::ScaledSmooth(source, width, height));
+  } else if (twice) {
+    kept.Bitmap = std::move(twice);
+  } else {
+    kept.Bitmap = std::make_unique<platform::Bitmap>(source);
   }
   kept.Ratio = ratio;
-  return kept.Bitmap.get();
+  kept.Serial = ++pictureSerial_;
+  return {kept.Bitmap.get(), kept.Serial};
 }
 
 int TfrmVQCountdownClock::TextWidthEstimate(double ratio) const {
@@ -135,38 +154,39 @@ const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio)
   return *kept.Bitmap;
 }
 
-std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double ratio) {
+AlphaBitmap::FrameLayers TfrmVQCountdownClock::Layers(double ratio) {
   const std::string over = FrameOverLimit(FSkinBitmap.get(), ratio);
   if (!over.empty()) throw FrameTooLarge("Cannot draw the frame: it would be " + over);
+  // The pictures first: one that cannot be read stops the frame before anything has changed.
+  const AlphaBitmap::Placed skin = AtRatio(FSkinBitmap.get(), skinSerial_, ratio, FDeviceSkin);
+  const AlphaBitmap::Placed sprite = AtRatio(FStarBitmap.get(), starSerial_, ratio, FDeviceStar);
   const platform::Bitmap& text = CountdownTextPicture(ratio);
-  const platform::Bitmap* skin =
-      AtRatio(FSkinBitmap.get(), FSkinBitmap2x.get(), ratio, deviceSkin_);
-  const platform::Bitmap* sprite =
-      AtRatio(FStarBitmap.get(), FStarBitmap2x.get(), ratio, deviceStar_);
-  const int skinWidth = skin ? skin->Width() : 0;
-  const int skinHeight = skin ? skin->Height() : 0;
+  const int skinWidth = skin.Picture ? skin.Picture->Width() : 0;
+  const int skinHeight = skin.Picture ? skin.Picture->Height() : 0;
   const int textWidthEstimate = TextWidthEstimate(ratio);
-  const int width = std::max(textWidthEstimate, skinWidth);
-  auto frame = std::make_unique<platform::Bitmap>(width, skinHeight + text.Height());
-  const int centre = std::max(DeviceLength(kMinCentre, ratio), width / 2);
-
-  if (skin) platform::AlphaBlend(*frame, centre - skinWidth / 2, 0, *skin, 255);
+  AlphaBitmap::FrameLayers layers;
+  layers.Width = std::max(textWidthEstimate, skinWidth);
+  layers.Height = skinHeight + text.Height();
+  const int centre = std::max(DeviceLength(kMinCentre, ratio), layers.Width / 2);
+  layers.Skin = skin;
+  layers.Skin.X = centre - skinWidth / 2;
   if (ShowDays1->isChecked()) {
-    platform::AlphaBlend(*frame, centre - textWidthEstimate / 2, skinHeight, text, 255);
+    layers.Text = {&text, static_cast<std::uint64_t>(FTextPicture.Renders),
+                   centre - textWidthEstimate / 2, skinHeight};
   }
-  if (ShowRandomStars1->isChecked() && sprite) {
+  if (ShowRandomStars1->isChecked() && sprite.Picture) {
+    layers.Sprite = sprite;
+    // Star points are logical pixels of the frame, each on the device pixel under it.
     for (const TStarState& star : FStars) {
-      // Star points are logical pixels of the frame.
-      const int x = DevicePixel(star.X, ratio);
-      const int y = DevicePixel(star.Y, ratio);
-      // A star placed on a larger skin than the current one may lie outside the frame.
-      if (star.X < 0 || star.Y < 0 || x >= frame->Width() || y >= frame->Height()) continue;
-      if (!AlphaBitmap::IsOpaqueAt(*frame, x, y)) continue;
-      platform::AlphaBlend(*frame, x - sprite->Width() / 2, y - sprite->Height() / 2, *sprite,
-                           static_cast<std::uint8_t>(star.Alpha));
+      layers.Stars.push_back({DevicePixel(star.X, ratio), DevicePixel(star.Y, ratio),
+                              static_cast<std::uint8_t>(star.Alpha)});
     }
   }
-  return frame;
+  return layers;
+}
+
+std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeFrame(double ratio) {
+  return AlphaBitmap::ComposeFrame(Layers(ratio));
 }
 
 std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeCountdownFrame(double ratio) {
@@ -174,13 +194,27 @@ std::unique_ptr<platform::Bitmap> TfrmVQCountdownClock::ComposeCountdownFrame(do
   return ComposeFrame(ratio);
 }
 
+const platform::Bitmap& TfrmVQCountdownClock::ComposeNextFrame(
+    double ratio, std::vector<platform::PixelRect>& changed) {
+  FCountdownText = countdown::CountdownText(FDueDate, env_.Clock->Now());
+  return composer_.Compose(Layers(ratio), changed);
+}
+
+void TfrmVQCountdownClock::ReleaseFramePictures() {
+  FDeviceSkin.Bitmap.reset();
+  FDeviceSkin.Ratio = 0;
+  FDeviceStar.Bitmap.reset();
+  FDeviceStar.Ratio = 0;
+  composer_.Clear();
+}
+
 void TfrmVQCountdownClock::OnDrawWidget() {
   if (!Visible()) return;
   AdvanceStars();
   const double ratio = Window.devicePixelRatioF();
-  std::unique_ptr<platform::Bitmap> frame;
+  const platform::Bitmap* frame = nullptr;
   try {
-    frame = ComposeCountdownFrame(ratio);
+    frame = &ComposeNextFrame(ratio, changed_);
   } catch (const FrameTooLarge& refused) {
     // On a denser screen or with a larger font: the last frame stays, and the reason is told
     // once, not at every tick.
@@ -192,7 +226,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
   }
   FFrameRefused.clear();
   if (frame->Width() == 0 || frame->Height() == 0) return;
-  Window.UpdateLayered(*frame, QPoint(Left, Top), ratio);
+  Window.UpdateLayered(*frame, QPoint(Left, Top), ratio, &changed_);
 }
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {

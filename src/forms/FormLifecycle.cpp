@@ -80,8 +80,8 @@ void TfrmVQCountdownClock::FormCreate() {
   platform::PngImage star;
   star.LoadFromFile(env_.ProgramFolder / "star.png");
   AlphaBitmap::PngToPremultipliedBitmap(star, *FStarBitmap, platform::clBlack);
-  FStarBitmap2x =
-      AlphaBitmap::LoadDoubleSizeBeside(env_.ProgramFolder / "star.png", platform::clBlack);
+  starSerial_ = ++pictureSerial_;
+  FDeviceStar = DevicePicture{.File = env_.ProgramFolder / "star.png", .Fill = platform::clBlack};
 
   FStars = {};
   // Randomize: seeded once, from the clock.
@@ -105,6 +105,7 @@ void TfrmVQCountdownClock::SetVisible(bool visible) {
     Window.activateWindow();
   } else {
     Window.hide();
+    ReleaseFramePictures();
     if (GTooltipWnd) GTooltipWnd->PointerLeft();
     platform::RunHandler([this] { FormHide(); });
   }
@@ -145,11 +146,9 @@ void TfrmVQCountdownClock::FormClose() {
 }
 
 void TfrmVQCountdownClock::FormDestroy() {
-  FSkinPng.reset();
   FSkinBitmap.reset();
-  FSkinBitmap2x.reset();
   FStarBitmap.reset();
-  FStarBitmap2x.reset();
+  ReleaseFramePictures();
 }
 
 void TfrmVQCountdownClock::RxTrayIcon1Click() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/FrameComposer.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/clock/DateTime.h"
 #include "platform/clock/MonotonicClock.h"
@@ -114,11 +115,14 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // Why the frame with this skin (its 1x picture) at the ratio would be over those limits, as
   // "W x H pixels at scale R, over the limit ..."; empty when it is within them.
   std::string FrameOverLimit(const platform::Bitmap* skin, double ratio);
-  // The frame in device pixels for a screen with `ratio` of them to a logical pixel. Throws
-  // FrameTooLarge, before drawing anything, for a frame over the limits.
+  // The frame in device pixels for a screen with `ratio` of them to a logical pixel, composed
+  // from nothing. Throws FrameTooLarge, before drawing anything, for a frame over the limits.
   std::unique_ptr<platform::Bitmap> ComposeFrame(double ratio = 1);
   // The countdown text of this moment, then its frame.
   std::unique_ptr<platform::Bitmap> ComposeCountdownFrame(double ratio);
+  // The same frame as the one to show next: the last one, composed again only where it can
+  // differ from it; `changed` receives those places.
+  const platform::Bitmap& ComposeNextFrame(double ratio, std::vector<platform::PixelRect>& changed);
   void tmrRefreshTimer();
   // One step of the star animation, one 25 ms period's worth.
   void tStartsTimer();
@@ -199,11 +203,20 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string FSoundName;
   platform::TDateTime FDueDate = 0;
   std::int32_t FLastMinute = 0;
-  std::unique_ptr<platform::PngImage> FSkinPng;
   std::unique_ptr<platform::Bitmap> FSkinBitmap;
-  // The artist's drawings for HiDPI screens beside skin and star (NAME@2x.png); null without.
-  std::unique_ptr<platform::Bitmap> FSkinBitmap2x;
-  std::unique_ptr<platform::Bitmap> FStarBitmap2x;
+  // Skin and star as a screen above ratio 1 shows them: from the artist's drawing beside the
+  // picture's file (NAME@2x.png), read when a frame at such a ratio first needs it, or from the
+  // 1x picture scaled. Only the picture at the ratio of the frames is kept, and none while the
+  // frames are at ratio 1 or the ornament is hidden.
+  struct DevicePicture {
+    std::filesystem::path File;    // the 1x picture's file
+    platform::TColor Fill = 0;     // under its partly transparent pixels
+    bool TwiceUnreadable = false;  // reported once; the 1x picture is scaled instead
+    double Ratio = 0;
+    std::unique_ptr<platform::Bitmap> Bitmap{};
+    std::uint64_t Serial = 0;
+  };
+  DevicePicture FDeviceSkin, FDeviceStar;
   std::array<TStarState, 8> FStars{};
   // The countdown text picture (with its shadow) of the last frame and what it was drawn from:
   // drawn anew only when one of these changes, so the frames between two seconds reuse it.
@@ -229,18 +242,20 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void SaveAsOnClose(platform::HandlerRunner run);
   void StartRefreshTimer();
 
-  // A picture at one device pixel ratio, kept while the ratio and the picture stay.
-  struct DevicePicture {
-    double Ratio = 0;
-    std::unique_ptr<platform::Bitmap> Bitmap;
-  };
-  const platform::Bitmap* AtRatio(const platform::Bitmap* base, const platform::Bitmap* twice,
-                                  double ratio, DevicePicture& kept);
-  DevicePicture deviceSkin_, deviceStar_;
+  AlphaBitmap::Placed AtRatio(const platform::Bitmap* base, std::uint64_t baseSerial, double ratio,
+                              DevicePicture& kept);
   // The picture of FCountdownText in Font at the ratio, kept in FTextPicture.
   const platform::Bitmap& CountdownTextPicture(double ratio);
   // The width the frame keeps for FCountdownText: the width of "0" times its length less 2.
   int TextWidthEstimate(double ratio) const;
+  // What the frame at the ratio is made of.
+  AlphaBitmap::FrameLayers Layers(double ratio);
+  // While hidden nothing is drawn: the pictures for other ratios and the last frame go.
+  void ReleaseFramePictures();
+  AlphaBitmap::FrameComposer composer_;
+  std::vector<platform::PixelRect> changed_;  // the places of the last frame that changed
+  std::uint64_t pictureSerial_ = 0;           // counts the pictures made, to tell them apart
+  std::uint64_t skinSerial_ = 0, starSerial_ = 0;
 
   // Where the settings store finds and puts the window.
   platform::WindowPlacement CurrentPlacement() const override;

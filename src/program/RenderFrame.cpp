@@ -147,8 +147,8 @@ int Render(const FrameRequest& request) {
   std::unique_ptr<platform::Bitmap> frame;
   try {
     frame = form.ComposeCountdownFrame(request.scale);
-  } catch (const FrameTooLarge& refused) {
-    throw Failure(refused.what());
+  } catch (const std::exception& error) {
+    throw Failure(error.what());  // over the limits, or a HiDPI drawing that cannot be read
   }
   // Straight alpha by the program's own rounding: the file has the same bytes on every processor.
   const QImage image = platform::StraightAlphaImage(*frame);

@@ -13,26 +13,26 @@ constexpr int kTile = 32;
 
 }  // namespace
 
-FrameChange CopyChanges(QImage& frame, const QImage& next) {
-  const int width = next.width();
-  const int height = next.height();
-  const int tilesAcross = (width + kTile - 1) / kTile;
-  const auto rowBytes = static_cast<std::size_t>(width) * 4;
+namespace {
+
+// Compares and copies one area, tile by tile.
+void CopyArea(QImage& frame, const QImage& next, const QRect& area, FrameChange& change) {
+  const int tilesAcross = (area.width() + kTile - 1) / kTile;
   std::uint8_t* frameBits = frame.bits();
   const qsizetype frameStride = frame.bytesPerLine();
-  FrameChange change;
+  const auto rowBytes = static_cast<std::size_t>(area.width()) * 4;
   std::vector<QRect> boxes;
-  for (int bandTop = 0; bandTop < height; bandTop += kTile) {
+  for (int bandTop = area.top(); bandTop <= area.bottom(); bandTop += kTile) {
     boxes.assign(static_cast<std::size_t>(tilesAcross), QRect());
-    const int bandBottom = std::min(height, bandTop + kTile);
+    const int bandBottom = std::min(area.bottom() + 1, bandTop + kTile);
     for (int y = bandTop; y < bandBottom; ++y) {
       auto* a = reinterpret_cast<std::uint32_t*>(frameBits + y * frameStride);
       const auto* b = reinterpret_cast<const std::uint32_t*>(next.constScanLine(y));
-      if (std::memcmp(a, b, rowBytes) == 0) continue;
+      if (std::memcmp(a + area.left(), b + area.left(), rowBytes) == 0) continue;
       bool coverageChanged = false;
       for (int tile = 0; tile < tilesAcross; ++tile) {
-        const int x0 = tile * kTile;
-        const int x1 = std::min(width, x0 + kTile);
+        const int x0 = area.left() + tile * kTile;
+        const int x1 = std::min(area.right() + 1, x0 + kTile);
         if (std::memcmp(a + x0, b + x0, static_cast<std::size_t>(x1 - x0) * 4) == 0) continue;
         int first = x0;
         while (a[first] == b[first]) ++first;
@@ -50,6 +50,20 @@ FrameChange CopyChanges(QImage& frame, const QImage& next) {
       if (!box.isNull()) change.region += box;
     }
   }
+}
+
+}  // namespace
+
+FrameChange CopyChanges(QImage& frame, const QImage& next, const std::vector<QRect>& areas) {
+  FrameChange change;
+  for (const QRect& area : areas) {
+    const QRect inside = area & next.rect();
+    if (!inside.isEmpty()) CopyArea(frame, next, inside, change);
+  }
+  // Overlapping areas may name a row twice.
+  std::sort(change.coverageRows.begin(), change.coverageRows.end());
+  change.coverageRows.erase(std::unique(change.coverageRows.begin(), change.coverageRows.end()),
+                            change.coverageRows.end());
   return change;
 }
 

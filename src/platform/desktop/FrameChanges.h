@@ -10,7 +10,8 @@ struct FrameChange {
   std::vector<int> coverageRows;  // rows where a pixel became transparent or stopped being so
 };
 
-// Brings `frame` up to `next` (same size), copying only the pixels that differ.
-FrameChange CopyChanges(QImage& frame, const QImage& next);
+// Brings `frame` up to `next` (same size), copying only the pixels that differ. Only the areas
+// are compared, where the caller knows the frames may differ; they may overlap.
+FrameChange CopyChanges(QImage& frame, const QImage& next, const std::vector<QRect>& areas);
 
 }  // namespace platform

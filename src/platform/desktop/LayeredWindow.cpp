@@ -63,12 +63,19 @@ unsigned int LayeredWindow::NativeWindow() {
   return static_cast<xcb_window_t>(windowHandle()->winId());
 }
 
-void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio) {
+void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio,
+                                  const std::vector<PixelRect>* changed) {
   const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
                     QImage::Format_ARGB32_Premultiplied);
   FrameChange change;
   if (frame_.size() == next.size() && frame_.devicePixelRatio() == ratio) {
-    change = CopyChanges(frame_, next);
+    areas_.clear();
+    if (changed) {
+      for (const PixelRect& r : *changed) areas_.emplace_back(r.Left, r.Top, r.Width(), r.Height());
+    } else {
+      areas_.push_back(next.rect());
+    }
+    change = CopyChanges(frame_, next, areas_);
     shape_.UpdateRows(frame_, change.coverageRows);
   } else {
     frame_ = next.copy();

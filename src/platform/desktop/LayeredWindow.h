@@ -23,8 +23,11 @@ class LayeredWindow : public QWidget {
 
   // Hands the window its new content; only what changed since the last frame is repainted. The
   // frame is in device pixels, `ratio` of them to a logical pixel; the window takes the frame's
-  // logical size and shows each frame pixel on one screen pixel.
-  void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1);
+  // logical size and shows each frame pixel on one screen pixel. `changed`, when given, holds
+  // every place where the frame may differ from the last one handed over; only there is it
+  // compared.
+  void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1,
+                     const std::vector<PixelRect>* changed = nullptr);
   // The frame shown, in device pixels, with its device pixel ratio.
   const QImage& Frame() const { return frame_; }
   // The device pixels that take mouse input (and, without a compositor, bound the window).
@@ -76,6 +79,7 @@ class LayeredWindow : public QWidget {
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
 
   QImage frame_;
+  std::vector<QRect> areas_;  // where the next frame is compared
   InputShape shape_;
   CompositorWatch compositor_;
   RootBackground background_;

@@ -93,12 +93,19 @@ void BlendRow(const std::uint8_t* s, std::uint8_t* d, int pixels, unsigned const
 }  // namespace
 
 void AlphaBlend(Bitmap& dst, int x, int y, const Bitmap& src, std::uint8_t constantAlpha) {
-  // Overlap of the source rectangle with the destination, in 64 bits so that no sum overflows.
-  const long long left = std::max<long long>(x, 0);
-  const long long top = std::max<long long>(y, 0);
-  const long long right = std::min<long long>(static_cast<long long>(x) + src.Width(), dst.Width());
+  AlphaBlend(dst, x, y, src, constantAlpha, dst.Rect());
+}
+
+void AlphaBlend(Bitmap& dst, int x, int y, const Bitmap& src, std::uint8_t constantAlpha,
+                const PixelRect& clip) {
+  // Overlap of the source rectangle with the destination and the clip, in 64 bits so that no
+  // sum overflows.
+  const long long left = std::max<long long>({x, 0, clip.Left});
+  const long long top = std::max<long long>({y, 0, clip.Top});
+  const long long right =
+      std::min<long long>({static_cast<long long>(x) + src.Width(), dst.Width(), clip.Right});
   const long long bottom =
-      std::min<long long>(static_cast<long long>(y) + src.Height(), dst.Height());
+      std::min<long long>({static_cast<long long>(y) + src.Height(), dst.Height(), clip.Bottom});
   if (left >= right || top >= bottom) return;
   const int pixels = static_cast<int>(right - left);
   const int srcColumn = static_cast<int>(left - x);

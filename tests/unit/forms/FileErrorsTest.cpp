@@ -60,9 +60,10 @@ TEST_F(FileErrorsTest, MissingFilesNameTheUsersFolderAndTheShippedOne) {
 // What the error box says about each file the program reads or writes, for every way a file can
 // be there and still not be usable. "@" stands for the file's path in quotes; an empty text means
 // no box at all (a dangling link is no file yet: a skin gives way to white, the settings start
-// from their defaults; an autostart entry that is no folder is replaced whatever it was).
+// from their defaults; an autostart entry that is no folder is replaced whatever it was). The
+// drawings for HiDPI screens are read, and reported, only by the first frame above ratio 1.
 TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
-  enum class Use { Create, Show, PlaySound };
+  enum class Use { Create, Show, PlaySound, HiDpiFrames };
   struct Site {
     const char* file;  // in the test's program folder
     std::string settings;
@@ -81,7 +82,12 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
         png + "permission denied.", "", png + "it is not a regular file."}},
       {"skins/nice4@2x.png",
        "",
-       Use::Create,
+       Use::HiDpiFrames,
+       {png + "too many levels of symbolic links.", png + "it is a directory.",
+        png + "permission denied.", "", png + "it is not a regular file."}},
+      {"star@2x.png",
+       "",
+       Use::HiDpiFrames,
        {png + "too many levels of symbolic links.", png + "it is a directory.",
         png + "permission denied.", "", png + "it is not a regular file."}},
       {"star.png",
@@ -119,6 +125,14 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
         const WithoutAccessOverride asAUser;
         CreateForm();
         if (site.use == Use::Show) form->SetVisible(true);
+        if (site.use == Use::HiDpiFrames) {
+          platform::RunHandler([this] { form->ComposeFrame(1); });
+          EXPECT_TRUE(boxes.empty());
+          // Once reported, the 1x picture is scaled: the frames go on without another box.
+          for (int frame = 0; frame < 3; ++frame) {
+            platform::RunHandler([this] { form->ComposeFrame(2); });
+          }
+        }
         if (site.use == Use::PlaySound) {
           form->FSoundName = "bad";
           platform::RunHandler([this] { form->PlaySound(); });

@@ -118,6 +118,41 @@ TEST_F(FrameTest, DeviceFrameTakesTheSkinsDoubleSizeDrawingOrScalesThe1xOne) {
   }
 }
 
+// The 2x drawings cost memory only while a screen above ratio 1 shows the ornament: read by the
+// first frame that needs them, kept while the frames stay at that ratio, and dropped by a frame at
+// ratio 1 and by hiding.
+TEST_F(FrameTest, HiDpiDrawingsAreReadWhenFirstNeededAndDroppedAtRatio1AndWhenHidden) {
+  const std::uint32_t green = 0xFF1EC81Eu, blue = 0xFF1E1EC8u;
+  WriteSkin("nice4@2x", 400, 600, QColor(30, 200, 30, 255));
+  WritePng(folder_ / "star@2x.png", 10, 10, QColor(255, 255, 200, 255));
+  CreateForm();
+  form->FCountdownText = "45 days, 12:34:56";
+  const auto skinCorner = [&](double ratio) {
+    const auto frame = form->ComposeFrame(ratio);
+    const int skinWidth = static_cast<int>(std::lround(200 * ratio));
+    return PixelAt(*frame, frame->Width() / 2 - skinWidth / 2, 0);
+  };
+  const auto held = [&] { return form->FDeviceSkin.Bitmap || form->FDeviceStar.Bitmap; };
+  EXPECT_FALSE(held());
+  skinCorner(1);
+  EXPECT_FALSE(held());
+  EXPECT_EQ(skinCorner(2), green);
+  ASSERT_TRUE(form->FDeviceSkin.Bitmap && form->FDeviceStar.Bitmap);
+  EXPECT_EQ(form->FDeviceSkin.Bitmap->Width(), 400);  // the drawing itself, not a copy beside it
+  WriteSkin("nice4@2x", 400, 600, QColor(30, 30, 200, 255));
+  EXPECT_EQ(skinCorner(2), green);  // kept
+  skinCorner(1);
+  EXPECT_FALSE(held());
+  EXPECT_EQ(skinCorner(2), blue);  // read again
+
+  form->SetVisible(true);
+  std::vector<platform::PixelRect> changed;
+  form->ComposeNextFrame(2, changed);
+  EXPECT_TRUE(held());
+  form->SetVisible(false);
+  EXPECT_FALSE(held());
+}
+
 // Star points are logical: on a 2x screen a star lands on the device pixel under its point.
 TEST_F(FrameTest, StarsLandOnTheDevicePixelUnderTheirLogicalPoint) {
   CreateForm();

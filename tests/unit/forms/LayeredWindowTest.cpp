@@ -77,6 +77,20 @@ TEST(LayeredWindow, ShowsEachNewFrameWhereverItChanged) {
     EXPECT_EQ(Shown(window), AsShown(frame)) << "step " << i;
     ExpectShapeIsCoverage(window, frame, static_cast<int>(i));
   }
+  // The same changes again, each with the places where it may lie: overlapping each other and
+  // reaching past the frame's edges.
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::vector<platform::PixelRect> changed;
+    for (const Change& c : steps[i]) {
+      SetPixel(frame, c.x, c.y, c.argb ^ 0x00FFFFFFu);
+      changed.push_back({c.x - 3, c.y - 2, c.x + 2, c.y + 3});
+      changed.push_back({c.x, c.y, c.x + 1, c.y + 1});
+    }
+    window.UpdateLayered(frame, QPoint(10, 20), 1, &changed);
+    EXPECT_EQ(window.Frame(), AsImage(frame)) << "told, step " << i;
+    EXPECT_EQ(Shown(window), AsShown(frame)) << "told, step " << i;
+    ExpectShapeIsCoverage(window, frame, static_cast<int>(i));
+  }
 
   Bitmap larger(90, 30);
   larger.Fill(0x123456);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -130,6 +131,60 @@ TEST(AlphaBlend, WhatFallsOutsideTheDestinationIsCutOff) {
         ASSERT_EQ(p[0], expected) << "source at " << x << "," << y << " pixel " << tx << "," << ty;
         ASSERT_EQ(p[3], covered ? 255 : 0);
       }
+  }
+}
+
+// A clipped blend touches only the clip, and there gives the bytes of the whole blend: pictures
+// recomposed part by part (a frame where stars moved) come out as when blended whole.
+TEST(AlphaBlend, ClippedBlendGivesTheWholeBlendsBytesInsideAndLeavesTheRest) {
+  std::mt19937 random(5);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto fill = [&](Bitmap& b, bool premultiplied) {
+    for (int i = 0; i < b.Width() * b.Height(); ++i) {
+      std::uint8_t* p = b.Bits() + 4 * i;
+      const int kind = pick(4);  // transparent, opaque, partial, or left empty
+      p[3] = kind == 0 || kind == 3 ? 0 : kind == 1 ? 255 : static_cast<std::uint8_t>(pick(256));
+      for (int c = 0; c < 3; ++c)
+        p[c] =
+            kind == 3 ? 0 : static_cast<std::uint8_t>(premultiplied ? pick(p[3] + 1) : pick(256));
+    }
+  };
+  for (int round = 0; round < 200; ++round) {
+    Bitmap source(1 + pick(40), 1 + pick(20)), target(1 + pick(40), 1 + pick(20));
+    fill(source, true);
+    fill(target, round % 2 == 0);
+    const int x = pick(target.Width() + 20) - 10, y = pick(target.Height() + 10) - 5;
+    const auto k = static_cast<std::uint8_t>(round % 3 == 0 ? 255 : pick(256));
+    Bitmap whole = target;
+    platform::AlphaBlend(whole, x, y, source, k);
+    // One clip, reaching past the target now and then.
+    const int clipLeft = pick(target.Width() + 4) - 2, clipTop = pick(target.Height() + 4) - 2;
+    const platform::PixelRect clip{clipLeft, clipTop, clipLeft + pick(30), clipTop + pick(15)};
+    Bitmap clipped = target;
+    platform::AlphaBlend(clipped, x, y, source, k, clip);
+    for (int ty = 0; ty < target.Height(); ++ty)
+      for (int tx = 0; tx < target.Width(); ++tx) {
+        const bool inside =
+            tx >= clip.Left && tx < clip.Right && ty >= clip.Top && ty < clip.Bottom;
+        const Bitmap& expected = inside ? whole : target;
+        ASSERT_TRUE(std::equal(clipped.ScanLine(ty) + 4 * tx, clipped.ScanLine(ty) + 4 * tx + 4,
+                               expected.ScanLine(ty) + 4 * tx))
+            << "round " << round << " pixel " << tx << "," << ty;
+      }
+    // The whole target in cells of random size, blended cell by cell.
+    Bitmap cells = target;
+    for (int top = 0; top < target.Height();) {
+      const int bottom = top + 1 + pick(7);
+      for (int left = 0; left < target.Width();) {
+        const int right = left + 1 + pick(9);
+        platform::AlphaBlend(cells, x, y, source, k, {left, top, right, bottom});
+        left = right;
+      }
+      top = bottom;
+    }
+    ASSERT_TRUE(
+        std::equal(cells.Bits(), cells.Bits() + 4 * target.Width() * target.Height(), whole.Bits()))
+        << "round " << round;
   }
 }
 
