@@ -24,6 +24,9 @@ gnome_settings() {
 # The buses: the session's, and a second one standing in for the system bus (the shell gives up
 # without logind's).
 gnome_buses() {
+  # The shell drops this guard a minute after its start; one ended sooner (here, after the first
+  # login) would leave the extensions off at the next login.
+  rm -f "$XDG_RUNTIME_DIR/gnome-shell-disable-extensions"
   start_bus DBUS_SESSION_BUS_ADDRESS bus || return 1
   start_bus DBUS_SYSTEM_BUS_ADDRESS system-bus || return 1
   export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS

@@ -214,6 +214,7 @@ record() {  # record NAME COMMAND...: runs one check, keeps its result
 first_start() {
   wait_for 30 settled || why "the desktop never settled before the start" || return 1
   cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/before.ppm"
+  cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/hidden.ppm"
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
@@ -221,6 +222,7 @@ first_start() {
   WIN=$(ornament_window)
   geometry "$WIN"
   note "the ornament shows at $X,$Y ${WIDTH}x$HEIGHT"
+  shot_shown
 }
 
 # The one new coloured thing, the same on two shots in a row: a window manager may show a task-bar
@@ -248,18 +250,25 @@ no_taskbar_entry() {
 }
 
 tray_click() { click_at "$ICON_X" "$ICON_Y" 1; }
-# One left click on the icon hides the ornament, the next shows it; the desktop with the
-# ornament hidden is the reference for what shows through.
+# One left click on the icon hides the ornament, the next shows it.
 tray_hides_and_shows() {
-  geometry "$WIN"
   tray_click || return 1
-  wait_for 10 ornament_gone || why "a click on the tray icon did not hide the ornament" || return 1
-  wait_for 10 settled || why "the desktop did not settle with the ornament hidden" || return 1
-  cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/hidden.ppm"
+  if ! wait_for 5 ornament_gone; then
+    why "a click on the tray icon did not hide the ornament"
+    key Escape  # whatever the click opened instead
+    return 1
+  fi
   tray_click || return 1
   wait_for 10 ornament_window || why "a second click on the tray icon did not show the ornament" || return 1
   WIN=$(ornament_window)
-  shot_shown
+}
+# Show/Hide from the ornament's own menu, the fourth item.
+hide_by_menu() {
+  click_at "$OX" "$OY" 3
+  wait_for 5 popup_menus || why "no menu opened on the ornament" || return 1
+  local k
+  for k in Down Down Down Down Return; do key $k; done
+  wait_for 5 ornament_gone || why "Show/Hide did not hide the ornament"
 }
 # The shot with the ornament drawn: its box has drawn and see-through parts (the stars twinkle
 # on, so the screen never settles).
@@ -364,10 +373,9 @@ workspaces() {
   return $ok
 }
 
-# Hidden from the tray, a second start shows it again and ends at once.
+# Hidden, a second start shows it again and ends at once.
 second_start() {
-  tray_click
-  wait_for 10 ornament_gone || why "the tray click did not hide it" || return 1
+  hide_by_menu || return 1
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 || why "the second start ended with $?" || return 1
   wait_for 10 ornament_at "$OX" "$OY" || why "the second start did not show it"
   WIN=$(ornament_window)
@@ -388,26 +396,16 @@ run_matrix() {
   if [ "${RESULTS[-1]}" = "start ok" ]; then
     record taskbar no_taskbar_entry
     record tray-icon tray_icon_shows
-    if [ "${RESULTS[-1]}" = "tray-icon ok" ]; then
-      record tray-click tray_hides_and_shows
-    else
-      # without the icon, hide and show by hand to see the desktop beneath
-      kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null
-      wait_for 10 settled && cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/hidden.ppm"
-      x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 & PROGRAM_PID=$!; PIDS+=("$PROGRAM_PID")
-      wait_for 30 ornament_window && WIN=$(ornament_window) && shot_shown
-    fi
     record wallpaper wallpaper_through
+    [ "${RESULTS[-2]}" = "tray-icon ok" ] && record tray-click tray_hides_and_shows
     if ${INPUT_OK:-true}; then
       record clicks+menu clicks
       record above above_raised
       record drag drags
     fi
     [ -f "$XDG_CONFIG_HOME/autostart/glimmerpine.desktop" ] || { why "no autostart entry after the first start"; FAILED=1; }
-    if [ -n "${ICON_X:-}" ]; then
-      record second-start second_start
-      record workspaces workspaces
-    fi
+    ${INPUT_OK:-true} && record second-start second_start
+    [ -n "${ICON_X:-}" ] && record workspaces workspaces
     geometry "$WIN"
     first="$X $Y"
     kill "$PROGRAM_PID" 2>/dev/null
