@@ -1,30 +1,23 @@
 #pragma once
-#include <QAbstractNativeEventFilter>
 #include <QImage>
 #include <QPoint>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "platform/desktop/CompositorWatch.h"
+#include "platform/desktop/InputShape.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
-
-// Pixels next to each other in one row.
-struct PixelRun {
-  int left, width;
-  bool operator==(const PixelRun&) const = default;
-};
 
 // A borderless window whose whole content is a 32-bit premultiplied frame, placed
 // with its top-left corner at a given screen point. Fully transparent pixels take
 // no mouse input. Without a compositing manager the window is shaped by the
 // frame's alpha instead, so it never shows as a black box.
-class LayeredWindow : public QWidget, private QAbstractNativeEventFilter {
+class LayeredWindow : public QWidget {
  public:
   explicit LayeredWindow(const QString& title);
-  ~LayeredWindow() override;
 
   // Hands the window its new content; only what changed since the last frame is repainted. The
   // frame is in device pixels, `ratio` of them to a logical pixel; the window takes the frame's
@@ -33,7 +26,7 @@ class LayeredWindow : public QWidget, private QAbstractNativeEventFilter {
   // The frame shown, in device pixels, with its device pixel ratio.
   const QImage& Frame() const { return frame_; }
   // The device pixels that take mouse input (and, without a compositor, bound the window).
-  const std::vector<QRect>& ShapeRects() const { return shapeRects_; }
+  const std::vector<QRect>& ShapeRects() const { return shape_.Rects(); }
 
   // The window manager's "above" state, switched without recreating the window.
   void SetStaysOnTop(bool onTop);
@@ -63,27 +56,19 @@ class LayeredWindow : public QWidget, private QAbstractNativeEventFilter {
   bool event(QEvent*) override;
 
  private:
-  // The shape follows the frame's alpha; it is recomputed only when the covered pixels may have
+  // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
   void MapAgainIfDropped();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
-  bool CompositorRunning();
-  // Follows the compositor's coming and going, as the X server reports it.
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   QImage frame_;
-  std::vector<std::vector<PixelRun>> coverRuns_;  // per row of the frame: its pixels with alpha > 0
-  std::vector<QRect> shapeRects_;
-  bool shapeApplied_ = false;
-  bool boundingShaped_ = false;
+  InputShape shape_;
+  CompositorWatch compositor_;
   bool onTop_ = false;
   bool manualDrag_ = false;
   bool mapPending_ = false;
-  int xfixesEvent_ = 0;  // the event that reports a new owner of a selection; 0: not followed
-  bool compositorKnown_ = false;
-  bool compositorRunning_ = false;
   QPoint dragOffset_;
 };
 
