@@ -415,8 +415,8 @@ run_matrix() {
   end_run
 
   desktop_login || { RESULTS+=("login2 FAIL"); FAILED=1; finish; }
-  record autostart wait_for 60 ornament_window
-  if [ "${RESULTS[-1]}" = "autostart ok" ]; then
+  record "$AUTOSTART_CHECK" desktop_autostart
+  if [ "${RESULTS[-1]}" = "$AUTOSTART_CHECK ok" ]; then
     WIN=$(ornament_window)
     geometry "$WIN"
     [ "$X $Y" = "${first:-}" ] && RESULTS+=("saved-place ok") || { RESULTS+=("saved-place FAIL"); FAILED=1; note "at $X $Y after the login, not ${first:-?}"; }
@@ -434,6 +434,10 @@ run_matrix() {
   end_run
   finish
 }
+
+# The session manager starts the ornament from its autostart entry.
+AUTOSTART_CHECK=autostart
+desktop_autostart() { wait_for 60 ornament_window; }
 
 logout_saves() {
   local pid
