@@ -37,17 +37,20 @@ overview() {
   gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
     --method org.freedesktop.DBus.Properties."$@"
 }
-# The shell is up with its tray host and without its overview (which it opens at its start,
-# and gnome-session has it open again once the session runs).
+# The shell says when its start is complete (on its output, which goes to the log); the overview
+# it opens during its start is open by then and stays so until it is closed.
+shell_started() { [ "$(grep -c 'GNOME Shell started at' "$LOG")" -ge "$LOGIN_NUMBER" ]; }
+# The shell is up with its tray host and without its overview.
 shell_ready() {
+  shell_started || return 1
   on_bus org.gnome.Shell && on_bus org.kde.StatusNotifierWatcher || return 1
   if overview Get org.gnome.Shell OverviewActive | grep -q true; then
     overview Set org.gnome.Shell OverviewActive '<false>' >/dev/null
     return 1
   fi
 }
-# Ready and steady: the screen settled with the overview closed.
-gnome_ready() { shell_ready && settled && shell_ready; }
+# Ready: the screen settled with the overview closed.
+gnome_ready() { shell_ready && desktop_drawn && shell_ready; }
 
 gnome_logout() {
   gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed" || return 1

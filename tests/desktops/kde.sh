@@ -23,7 +23,7 @@ kwin_compositing() {
 # with the wallpaper drawn (the screen is black until the shell draws it).
 plasma_ready() {
   bus_names | grep -q '"org.kde.StatusNotifierHost-' && on_bus org.kde.ksmserver && kwin_compositing &&
-    settled && [ "$(pixel "$RUN_DIR/settle-b.ppm" 640 100)" != "0 0 0" ]
+    desktop_drawn && { [ "$LOGIN_NUMBER" = 2 ] || [ "$(pixel "$RUN_DIR/settle-b.ppm" 640 100)" != "0 0 0" ]; }
 }
 
 # ksmserver ends once every client has saved and gone (plasma_session itself stays, as it waits for

@@ -180,7 +180,10 @@ settled() {
   shot "$RUN_DIR/settle-a.ppm" && sleep 0.3 && shot "$RUN_DIR/settle-b.ppm" &&
     cmp -s "$RUN_DIR/settle-a.ppm" "$RUN_DIR/settle-b.ppm"
 }
-# shows_at X Y SHOT: the screen shows at X Y what SHOT showed at its opaque point (OX OY) there.
+# The desktop has drawn itself: the screen settled. At the second login the ornament may be
+# twinkling already (the first login has shown that the desktop draws).
+LOGIN_NUMBER=0
+desktop_drawn() { [ "$LOGIN_NUMBER" = 2 ] || settled; }
 ornament_at() {  # ornament_at X Y: the screen shows the ornament's own colour at X Y
   shot "$RUN_DIR/probe.ppm" || return 1
   near "$(pixel "$RUN_DIR/probe.ppm" "$1" "$2")" "$OPAQUE_RGB" 24
@@ -345,31 +348,37 @@ drags() {
 }
 
 # On workspace 2: the ornament is there, a tray click hides and one more shows it, and a
-# second start shows it there too.
+# second start shows it there too. Back on workspace 1 it is shown.
+on_desktop() { [ "$(x xdotool get_desktop 2>/dev/null)" = "$1" ]; }
 workspaces() {
-  local n
+  local n ok=0
   n=$(x xdotool get_num_desktops 2>/dev/null || echo 0)
   [ "$n" -ge 2 ] || x xdotool set_num_desktops 2 || why "no second workspace ($n)" || return 1
-  x xdotool set_desktop 1 || return 1
-  wait_for 5 bash -c "[ \"\$(DISPLAY=$CLIENT_DISPLAY xdotool get_desktop)\" = 1 ]" || why "workspace 2 did not come" || return 1
-  local ok=0
-  wait_for 5 ornament_at "$OX" "$OY" || { why "not on workspace 2"; ok=1; }
-  if [ $ok = 0 ]; then
-    tray_click
-    wait_for 5 ornament_gone || { why "on workspace 2 a tray click did not hide it"; ok=1; }
-    tray_click
-    wait_for 5 ornament_at "$OX" "$OY" || { why "on workspace 2 a second tray click did not show it"; ok=1; }
+  x xdotool set_desktop 1 && wait_for 5 on_desktop 1 || why "workspace 2 did not come" || return 1
+  if ! wait_for 5 ornament_at "$OX" "$OY"; then
+    why "not on workspace 2"
+    ok=1
+  elif ! { tray_click && wait_for 5 ornament_gone; }; then
+    why "on workspace 2 a tray click did not hide it"
+    ok=1
+  elif ! { tray_click && wait_for 5 ornament_at "$OX" "$OY"; }; then
+    why "on workspace 2 a second tray click did not show it"
+    ok=1
+  elif ! { tray_click && wait_for 5 ornament_gone; }; then
+    why "on workspace 2 a tray click did not hide it again"
+    ok=1
+  elif ! x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1; then
+    why "a second start on workspace 2 ended with $?"
+    ok=1
+  elif ! wait_for 5 ornament_at "$OX" "$OY"; then
+    why "a second start on workspace 2 did not show it there"
+    ok=1
   fi
-  if [ $ok = 0 ]; then
-    tray_click
-    wait_for 5 ornament_gone || { why "on workspace 2 a tray click did not hide it"; ok=1; }
-    x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 || { why "a second start on workspace 2 ended with $?"; ok=1; }
-    wait_for 5 ornament_at "$OX" "$OY" || { why "a second start on workspace 2 did not show it there"; ok=1; }
-  fi
-  x xdotool set_desktop 0
-  wait_for 5 bash -c "[ \"\$(DISPLAY=$CLIENT_DISPLAY xdotool get_desktop)\" = 0 ]" || why "workspace 1 did not come back" || return 1
+  x xdotool set_desktop 0 && wait_for 5 on_desktop 0 || why "workspace 1 did not come back" || return 1
+  # Shown again where the checks go on, whatever happened above.
   wait_for 5 ornament_window || x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1
-  WIN=$(ornament_window) || return 1
+  wait_for 5 ornament_window || why "the ornament is not back on workspace 1" || return 1
+  WIN=$(ornament_window)
   return $ok
 }
 
@@ -390,6 +399,7 @@ second_start() {
 run_matrix() {
   local t0 first
   t0=$(now_ms)
+  LOGIN_NUMBER=1
   desktop_login || { RESULTS+=("login FAIL"); FAILED=1; finish; }
   UP_TIME=$(since "$t0")
   record start first_start
@@ -414,9 +424,12 @@ run_matrix() {
   record logout1 desktop_logout
   end_run
 
+  LOGIN_NUMBER=2
+  t0=$(now_ms)
   desktop_login || { RESULTS+=("login2 FAIL"); FAILED=1; finish; }
   record "$AUTOSTART_CHECK" desktop_autostart
   if [ "${RESULTS[-1]}" = "$AUTOSTART_CHECK ok" ]; then
+    SHOWN_TIME=$(since "$t0")
     WIN=$(ornament_window)
     geometry "$WIN"
     [ "$X $Y" = "${first:-}" ] && RESULTS+=("saved-place ok") || { RESULTS+=("saved-place FAIL"); FAILED=1; note "at $X $Y after the login, not ${first:-?}"; }
@@ -457,7 +470,7 @@ finish() {
   for d in "${DISPLAYS[@]}"; do
     [ ! -e "/tmp/.X${d#:}-lock" ] || { RESULTS+=("locks FAIL"); FAILED=1; note "the lock of $d is left"; }
   done
-  echo "$DESKTOP: up ${UP_TIME:-?} | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
+  echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?} | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
   if [ "$FAILED" != 0 ]; then
     grep "^$DESKTOP: " "$LOG" | grep -v ': check ' | sed 's/^/    /' >&2
     echo "    log: $LOG" >&2

@@ -38,7 +38,7 @@ xfce_ready() {
   x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
     x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_SYSTEM_TRAY_S0 &&
     on_bus org.kde.StatusNotifierWatcher &&
-    x xdotool search --onlyvisible --class xfdesktop >/dev/null &&
+    x xdotool search --onlyvisible --class xfdesktop >/dev/null && desktop_drawn &&
     { [ "$COMPOSITOR" = off ] || x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_WM_CM_S0; }
 }
 
