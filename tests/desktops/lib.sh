@@ -327,8 +327,10 @@ above_raised() {
   x xdotool windowactivate "$BENEATH" 2>>"$LOG" || x xdotool windowraise "$BENEATH" || return 1
   wait_for 5 bash -c "DISPLAY=$CLIENT_DISPLAY xprop -root _NET_ACTIVE_WINDOW | grep -qi $(printf '0x%x' "$BENEATH")" ||
     note "the raised window did not become active"
-  sleep 0.5  # a raise has no event to wait on; a wrong stacking would be on screen by now
-  ornament_at "$OX" "$OY" || why "a raised window covers the ornament"
+  # A compositor's repaint has no event to wait on: a wrong stacking would be on screen by now,
+  # and it would show on every shot, while a star twinkling over the point passes.
+  sleep 0.5
+  wait_for 5 ornament_at "$OX" "$OY" || why "a raised window covers the ornament"
 }
 
 # A drag in several steps moves the ornament by the pointer's way (less the window manager's
