@@ -184,9 +184,14 @@ settled() {
 # twinkling already (the first login has shown that the desktop draws).
 LOGIN_NUMBER=0
 desktop_drawn() { [ "$LOGIN_NUMBER" = 2 ] || settled; }
-ornament_at() {  # ornament_at X Y: the screen shows the ornament's own colour at X Y
+# The screen shows the ornament where it is now (its box at BOX_X BOX_Y): most of the pixels it
+# drew at the first shot are there again (the stars twinkle and the countdown ticks meanwhile).
+ornament_shown() {
+  local percent
   shot "$RUN_DIR/probe.ppm" || return 1
-  near "$(pixel "$RUN_DIR/probe.ppm" "$1" "$2")" "$OPAQUE_RGB" 24
+  percent=$(/usr/bin/python3 "$DESKTOPS_DIR/screen.py" present "$RUN_DIR/shown.ppm" "$RUN_DIR/hidden.ppm" \
+    "$SHOWN_X" "$SHOWN_Y" "$SHOWN_W" "$SHOWN_H" "$RUN_DIR/probe.ppm" "$BOX_X" "$BOX_Y") || return 1
+  [ "$percent" -ge 80 ]
 }
 
 # drag FROM_X FROM_Y DX DY: presses, moves in eight steps, releases.
@@ -287,6 +292,7 @@ wallpaper_through() {
   local percent
   [ -n "${POINTS:-}" ] || why "no shots of the desktop with and without the ornament" || return 1
   read -r OX OY TX TY percent <<<"$POINTS"
+  SHOWN_X=$X SHOWN_Y=$Y SHOWN_W=$WIDTH SHOWN_H=$HEIGHT BOX_X=$X BOX_Y=$Y
   OPAQUE_RGB=$(pixel "$RUN_DIR/shown.ppm" "$OX" "$OY")
   note "opaque at $OX,$OY ($OPAQUE_RGB), transparent at $TX,$TY, $percent% of the box shows the desktop"
   [ "$percent" -ge 25 ] || why "only $percent% of the ornament's box shows the desktop"
@@ -307,7 +313,7 @@ clicks() {
   local mx my
   [ -n "${OX:-}" ] || why "no opaque point known" || return 1
   open_window_beneath || return 1
-  wait_for 10 ornament_at "$OX" "$OY" || why "the window beneath covers the ornament" || return 1
+  wait_for 10 ornament_shown || why "the window beneath covers the ornament" || return 1
   : >"$XEV_LOG"
   click_at "$TX" "$TY" 1
   wait_for 5 grep -q ButtonPress "$XEV_LOG" || why "a click on a transparent pixel did not fall through" || return 1
@@ -330,7 +336,7 @@ above_raised() {
   # A compositor's repaint has no event to wait on: a wrong stacking would be on screen by now,
   # and it would show on every shot, while a star twinkling over the point passes.
   sleep 0.5
-  wait_for 5 ornament_at "$OX" "$OY" || why "a raised window covers the ornament"
+  wait_for 5 ornament_shown || why "a raised window covers the ornament"
 }
 
 # A drag in several steps moves the ornament by the pointer's way (less the window manager's
@@ -344,7 +350,7 @@ drags() {
   drag "$OX" "$OY" "$DRAG_DX" "$DRAG_DY" || return 1
   moved() { geometry "$WIN"; near "$X $Y 0" "$((x0 + DRAG_DX - 1)) $((y0 + DRAG_DY - 1)) 0" 3; }
   wait_for 5 moved
-  OX=$((OX + X - x0)) OY=$((OY + Y - y0)) TX=$((TX + X - x0)) TY=$((TY + Y - y0))
+  OX=$((OX + X - x0)) OY=$((OY + Y - y0)) TX=$((TX + X - x0)) TY=$((TY + Y - y0)) BOX_X=$X BOX_Y=$Y
   moved || why "a drag by $DRAG_DX,$DRAG_DY moved the ornament from $x0,$y0 to $X,$Y" || return 1
   [ -z "${ICON_X:-}" ] || ! near "$OX $OY 0" "$ICON_X $ICON_Y 0" 40 || note "the ornament is near its icon now"
 }
@@ -357,13 +363,13 @@ workspaces() {
   n=$(x xdotool get_num_desktops 2>/dev/null || echo 0)
   [ "$n" -ge 2 ] || x xdotool set_num_desktops 2 || why "no second workspace ($n)" || return 1
   x xdotool set_desktop 1 && wait_for 5 on_desktop 1 || why "workspace 2 did not come" || return 1
-  if ! wait_for 5 ornament_at "$OX" "$OY"; then
+  if ! wait_for 5 ornament_shown; then
     why "not on workspace 2"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
     why "on workspace 2 a tray click did not hide it"
     ok=1
-  elif ! { tray_click && wait_for 5 ornament_at "$OX" "$OY"; }; then
+  elif ! { tray_click && wait_for 5 ornament_shown; }; then
     why "on workspace 2 a second tray click did not show it"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
@@ -372,7 +378,7 @@ workspaces() {
   elif ! x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1; then
     why "a second start on workspace 2 ended with $?"
     ok=1
-  elif ! wait_for 5 ornament_at "$OX" "$OY"; then
+  elif ! wait_for 5 ornament_shown; then
     why "a second start on workspace 2 did not show it there"
     ok=1
   fi
@@ -388,7 +394,7 @@ workspaces() {
 second_start() {
   hide_by_menu || return 1
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 || why "the second start ended with $?" || return 1
-  wait_for 10 ornament_at "$OX" "$OY" || why "the second start did not show it"
+  wait_for 10 ornament_shown || why "the second start did not show it"
   WIN=$(ornament_window)
 }
 

@@ -8,6 +8,9 @@
       "OX OY TX TY PERCENT": a point well inside the drawn ornament, a point where the desktop
       shows through (both away from the other kind), and the percentage of the box that shows
       the desktop unchanged.
+  screen.py present SHOWN HIDDEN X Y W H NOW NX NY
+      Whether the ornament drawn at X Y on SHOWN (the pixels that differ from HIDDEN there) is
+      drawn at NX NY on NOW: the percentage of those pixels that are the same colour there.
   screen.py icon BEFORE AFTER X Y W H
       The new coloured thing outside the box X Y W H: "CX CY W H" of the one group of coloured
       pixels that appeared (the tray icon). Fails, naming the groups, when there is not exactly one.
@@ -87,6 +90,27 @@ def points(shown, hidden, x0, y0, w, h):
     print(opaque[1], opaque[2], clear[1], clear[2], 100 * same // max(total, 1))
 
 
+def present(shown, hidden, x0, y0, w, h, now, nx, ny):
+    width, height, a = shown
+    b, c = hidden[2], now[2]
+    drawn = same = 0
+    for y in range(max(y0, 0), min(y0 + h, height), 2):  # every fourth pixel is plenty
+        ty = y - y0 + ny
+        for x in range(max(x0, 0), min(x0 + w, width), 2):
+            i = (y * width + x) * 3
+            if (abs(a[i] - b[i]) <= 24 and abs(a[i + 1] - b[i + 1]) <= 24
+                    and abs(a[i + 2] - b[i + 2]) <= 24):
+                continue
+            drawn += 1
+            tx = x - x0 + nx
+            if 0 <= tx < width and 0 <= ty < height:
+                j = (ty * width + tx) * 3
+                if (abs(a[i] - c[j]) <= 24 and abs(a[i + 1] - c[j + 1]) <= 24
+                        and abs(a[i + 2] - c[j + 2]) <= 24):
+                    same += 1
+    print(100 * same // max(drawn, 1))
+
+
 def icon(before, after, x0, y0, w, h):
     width, height, old = before
     new = after[2]
@@ -135,6 +159,9 @@ def main():
         print(*rgb(read_ppm(args[0]), int(args[1]), int(args[2])))
     elif command == "points":
         points(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
+    elif command == "present":
+        present(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]), read_ppm(args[6]),
+                int(args[7]), int(args[8]))
     elif command == "icon":
         icon(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
     else:
