@@ -442,6 +442,8 @@ run_matrix() {
     geometry "$WIN"
     [ "$X $Y" = "${first:-}" ] && RESULTS+=("saved-place ok") || { RESULTS+=("saved-place FAIL"); FAILED=1; note "at $X $Y after the login, not ${first:-?}"; }
     if ${INPUT_OK:-true} && [ -n "${OX:-}" ]; then
+      # Back towards the middle: KWin snaps a window whose edge comes near a panel's.
+      DRAG_DX=120 DRAG_DY=-60
       record drag2 drags
       geometry "$WIN"
       first="$X $Y"
