@@ -13,6 +13,7 @@ gnome_settings() {
   gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
     gsettings set org.gnome.shell welcome-dialog-last-shown-version '999' &&
     gsettings set org.gnome.desktop.interface enable-hot-corners false &&
+    gsettings set org.gnome.desktop.interface enable-animations false &&
     gsettings set org.gnome.desktop.background picture-options none &&
     gsettings set org.gnome.desktop.background color-shading-type solid &&
     gsettings set org.gnome.desktop.background primary-color '#3a6e4f' &&

@@ -29,7 +29,7 @@ desktop_login() {
   KWIN_PID=$LAST_PID
   wait_for 30 xwayland_display || why "KWin started no XWayland" || return 1
   CLIENT_DISPLAY=$(xwayland_display)
-  DISPLAYS+=("$CLIENT_DISPLAY")
+  DISPLAYS+=("${CLIENT_DISPLAY#:}=$KWIN_PID" "${CLIENT_DISPLAY#:}=$(pgrep -P "$KWIN_PID" Xwayland | head -1)")
   wait_for 30 x xdpyinfo || why "XWayland $CLIENT_DISPLAY does not answer" || return 1
   export DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=wayland
   kde_environment WAYLAND_DISPLAY

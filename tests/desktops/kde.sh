@@ -2,7 +2,9 @@
 # session's D-Bus-activated services need, and the logout through ksmserver.
 # Two workspaces; an empty session at each login, so that what starts is the autostart entries.
 mkdir -p "$XDG_CONFIG_HOME"
-printf '[Desktops]\nNumber=2\nRows=1\n' >"$XDG_CONFIG_HOME/kwinrc"
+# No animations: a workspace slide would show the old workspace for a moment after the switch.
+printf '[Desktops]\nNumber=2\nRows=1\n\n[Plugins]\nslideEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
 printf '[General]\nloginMode=emptySession\n' >"$XDG_CONFIG_HOME/ksmserverrc"
 printf '[KSplash]\nEngine=none\nTheme=None\n' >"$XDG_CONFIG_HOME/ksplashrc"
 # A crash would otherwise start drkonqi, which crashes too.
@@ -20,10 +22,19 @@ kwin_compositing() {
     string:org.kde.kwin.Compositing string:active 2>/dev/null | grep -q 'boolean true'
 }
 # The shell's tray host is on the bus, ksmserver and the compositor run, and the screen has settled
-# with the wallpaper drawn (the screen is black until the shell draws it).
+# with the wallpaper and the panel drawn (the screen is black until the shell draws the wallpaper,
+# and the panel along the bottom is light grey); the shell draws its parts one by one, so the
+# settling is judged over a second.
+drawn_by_plasma() {
+  local -a panel
+  SETTLE_GAP=1 settled || return 1
+  [ "$(pixel "$RUN_DIR/settle-b.ppm" 640 100)" != "0 0 0" ] || return 1
+  panel=($(pixel "$RUN_DIR/settle-b.ppm" 640 795))
+  [ "${panel[0]}" -gt 200 ] && [ "${panel[1]}" -gt 200 ] && [ "${panel[2]}" -gt 200 ]
+}
 plasma_ready() {
   bus_names | grep -q '"org.kde.StatusNotifierHost-' && on_bus org.kde.ksmserver && kwin_compositing &&
-    desktop_drawn && { [ "$LOGIN_NUMBER" = 2 ] || [ "$(pixel "$RUN_DIR/settle-b.ppm" 640 100)" != "0 0 0" ]; }
+    { [ "$LOGIN_NUMBER" = 2 ] || drawn_by_plasma; }
 }
 
 # ksmserver ends once every client has saved and gone (plasma_session itself stays, as it waits for
@@ -37,5 +48,5 @@ desktop_logout() {
 
 # What kept the desktop from being ready.
 plasma_not_ready() {
-  why "not ready: tray host $(bus_names | grep -c '"org.kde.StatusNotifierHost-'), ksmserver $(on_bus org.kde.ksmserver && echo up), compositing $(kwin_compositing && echo on), screen at 640,100 $(pixel "$RUN_DIR/settle-b.ppm" 640 100)"
+  why "not ready: tray host $(bus_names | grep -c '"org.kde.StatusNotifierHost-'), ksmserver $(on_bus org.kde.ksmserver && echo up), compositing $(kwin_compositing && echo on), screen at 640,100 $(pixel "$RUN_DIR/settle-b.ppm" 640 100), panel $(pixel "$RUN_DIR/settle-b.ppm" 640 795)"
 }

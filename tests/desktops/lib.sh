@@ -96,9 +96,9 @@ start_xvfb() {
   XVFB_PID=$LAST_PID
   wait_for 10 grep -q . "$fd_file" || why "Xvfb did not start" || return 1
   printf -v "$var" ':%s' "$(head -1 "$fd_file")"
-  DISPLAYS+=("${!var}")
+  DISPLAYS+=("${!var#:}=$XVFB_PID")
 }
-DISPLAYS=()
+DISPLAYS=()  # "N=PID" of each X server of the run
 
 # start_bus VAR NAME: a private bus at $RUN_DIR/NAME (a path, not an abstract socket, so that a
 # namespaced compositor can reach it); VAR is set to its address.
@@ -177,7 +177,7 @@ near() {  # near "R G B" "R G B" TOLERANCE
 }
 # The desktop has settled: two shots a moment apart are the same.
 settled() {
-  shot "$RUN_DIR/settle-a.ppm" && sleep 0.3 && shot "$RUN_DIR/settle-b.ppm" &&
+  shot "$RUN_DIR/settle-a.ppm" && sleep "${SETTLE_GAP:-0.3}" && shot "$RUN_DIR/settle-b.ppm" &&
     cmp -s "$RUN_DIR/settle-a.ppm" "$RUN_DIR/settle-b.ppm"
 }
 # The desktop has drawn itself: the screen settled. At the second login the ornament may be
@@ -476,9 +476,12 @@ finish() {
   local left
   left=$(run_processes)
   [ -z "$left" ] || { RESULTS+=("clean FAIL"); FAILED=1; note "still running: $left"; }
+  # A display number is free again once its server is gone, and another server may have taken it
+  # since: a lock left behind is one that names a server of this run.
   local d
   for d in "${DISPLAYS[@]}"; do
-    [ ! -e "/tmp/.X${d#:}-lock" ] || { RESULTS+=("locks FAIL"); FAILED=1; note "the lock of $d is left"; }
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${d%%=*}-lock")" != "${d#*=}" ] ||
+      { RESULTS+=("locks FAIL"); FAILED=1; note "the lock of :${d%%=*} is left"; }
   done
   echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?} | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
   if [ "$FAILED" != 0 ]; then
