@@ -348,7 +348,13 @@ drags() {
   geometry "$WIN"
   x0=$X y0=$Y
   drag "$OX" "$OY" "$DRAG_DX" "$DRAG_DY" || return 1
-  moved() { geometry "$WIN"; near "$X $Y 0" "$((x0 + DRAG_DX - 1)) $((y0 + DRAG_DY - 1)) 0" 3; }
+  # The move follows the pointer from where the window manager takes it over: after the first
+  # motion, or a step later when a busy program or server merges the first two motions.
+  moved() {
+    geometry "$WIN"
+    local dx=$((X - x0 - DRAG_DX)) dy=$((Y - y0 - DRAG_DY)) sx=$((DRAG_DX / 8)) sy=$((DRAG_DY / 8))
+    [ $((${dx#-} + ${dy#-})) -le $((${sx#-} + ${sy#-} + 4)) ] && [ $((dx * DRAG_DX)) -le 0 ] && [ $((dy * DRAG_DY)) -le 0 ]
+  }
   wait_for 5 moved
   OX=$((OX + X - x0)) OY=$((OY + Y - y0)) TX=$((TX + X - x0)) TY=$((TY + Y - y0)) BOX_X=$X BOX_Y=$Y
   moved || why "a drag by $DRAG_DX,$DRAG_DY moved the ornament from $x0,$y0 to $X,$Y" || return 1
