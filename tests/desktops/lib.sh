@@ -448,6 +448,9 @@ run_matrix() {
     geometry "$WIN"
     [ "$X $Y" = "${first:-}" ] && RESULTS+=("saved-place ok") || { RESULTS+=("saved-place FAIL"); FAILED=1; note "at $X $Y after the login, not ${first:-?}"; }
     if ${INPUT_OK:-true} && [ -n "${OX:-}" ]; then
+      # Mapped is not yet on screen: the drag waits for the ornament to show where it is.
+      BOX_X=$X BOX_Y=$Y
+      wait_for 10 ornament_shown || note "the autostarted ornament is not on screen"
       # Back towards the middle: KWin snaps a window whose edge comes near a panel's.
       DRAG_DX=120 DRAG_DY=-60
       record drag2 drags
