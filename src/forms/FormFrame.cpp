@@ -48,6 +48,9 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
   if (!path || (!std::filesystem::exists(*path, unknown) && !unknown)) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
+    if (!std::filesystem::exists(*path, unknown) && !unknown) {
+      throw std::runtime_error(platform::NotFoundText("skin", DataFolders(), "skins", "white.png"));
+    }
   }
   LoadSkinFile(*path);
   FSkinName = skinName;
@@ -60,7 +63,7 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
   auto bitmap = std::make_unique<platform::Bitmap>();
   AlphaBitmap::PngToPremultipliedBitmap(*png, *bitmap, kSkinFill);
   auto twice = AlphaBitmap::LoadDoubleSizeBeside(path, kSkinFill);
-  FSkinName = path.stem().string();
+  FSkinName = platform::NameWithoutExtension(path);
   FSkinPng = std::move(png);
   FSkinBitmap = std::move(bitmap);
   FSkinBitmap2x = std::move(twice);

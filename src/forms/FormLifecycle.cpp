@@ -206,11 +206,18 @@ void TfrmVQCountdownClock::SaveForSessionEnd() {
 }
 
 void TfrmVQCountdownClock::EndSession() {
-  if (FClosed) return;  // a second signal while quitting
+  FEnding = true;
+  // A box of the first showing runs its loop before the application's: quitting alone would not
+  // end it.
+  platform::EndModalLoops();
+  QApplication::quit();
+}
+
+void TfrmVQCountdownClock::FinishSession() {
+  if (FClosed) return;  // Exit came first and saved
   FClosed = true;
   SaveForSessionEnd();
   Window.hide();
-  QApplication::quit();
 }
 
 void TfrmVQCountdownClock::ShowRequested() {

@@ -62,12 +62,14 @@ std::vector<std::string> BaseNamesIn(const std::vector<std::filesystem::path>& f
   return names;
 }
 
-// A skin or sound item: captioned and named by the file's base name, which the click reads back
-// whatever characters it holds; radio-styled, checked when it is the current one.
+// A skin or sound item: captioned by the file's base name (bytes that are not UTF-8 shown as
+// U+FFFD) and holding the name's bytes for the click; radio-styled, checked when it is the
+// current one.
 void AddFileItem(QMenu* menu, const std::string& name, bool checked,
                  std::function<void(QAction*)> onClick) {
   QAction* item = menu->addAction(MenuCaption(name));
   item->setObjectName(QString::fromStdString(name));
+  item->setData(QByteArray::fromStdString(name));
   item->setCheckable(true);
   item->setChecked(checked);
   item->setActionGroup(new QActionGroup(item));
@@ -196,6 +198,10 @@ void TfrmVQCountdownClock::PopupMenu1Popup() {
   }
 }
 
+std::string FileItemName(const QAction& item) {
+  return item.data().toByteArray().toStdString();
+}
+
 void TfrmVQCountdownClock::AddSkinItem(const std::string& name) {
   AddFileItem(Skins1, name, name == FSkinName, [this](QAction* item) {
     inmSkinsClick(item);
@@ -211,7 +217,7 @@ void TfrmVQCountdownClock::AddSoundItem(const std::string& name) {
 }
 
 void TfrmVQCountdownClock::inmSkinsClick(QAction* sender) {
-  LoadSkin(sender->objectName().toStdString());
+  LoadSkin(FileItemName(*sender));
   FStars = {};
   OnDrawWidget();
 }

@@ -25,6 +25,13 @@ void TfrmVQCountdownClock::PlaySound() {
     throw platform::MediaError(platform::MediaError::Kind::Missing,
                                "There is no sound named \"" + FSoundName + "\"");
   }
+  std::error_code unknown;
+  if (!std::filesystem::exists(*file, unknown) && !unknown) {
+    throw platform::MediaError(
+        platform::MediaError::Kind::Missing,
+        platform::NotFoundText("sound", DataFolders(), sound::SoundsFolder,
+                               FSoundName + std::string(sound::SoundExtension)));
+  }
   MediaPlayer1.SetFileName(file->string());
   MediaPlayer1.Open();
   mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
@@ -48,7 +55,7 @@ void TfrmVQCountdownClock::tFadeTimer() {
 }
 
 void TfrmVQCountdownClock::inmSoundsClick(QAction* sender) {
-  FSoundName = sender->objectName().toStdString();
+  FSoundName = FileItemName(*sender);
   PlaySound();
   OnDrawWidget();
 }

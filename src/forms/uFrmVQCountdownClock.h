@@ -44,6 +44,9 @@ struct FormEnvironment {
   const platform::MonotonicClock* Monotonic = &platform::SteadyClock::Instance();
 };
 
+// The file name (without extension) a skin or sound item of the menu stands for, as bytes.
+std::string FileItemName(const QAction& item);
+
 // The ornament: one form that owns its window, menu, tray icon, timers, settings store and
 // media player. Its handlers carry the names of the events they serve and are public so the
 // menu, the timers, the tray and the tests can drive them alike.
@@ -61,9 +64,13 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   bool Visible() const { return FVisible; }
   void Close();
   // The session ends (a signal, the session manager): saved as Close saves, with any failure
-  // reported on standard error, since there may be no screen left. EndSession then quits.
+  // reported on standard error, since there may be no screen left.
   void SaveForSessionEnd();
+  // A signal to end: open boxes close and the event loop quits. The handler that opened a box
+  // runs to its end first, so FinishSession saves once no handler is running any more.
   void EndSession();
+  bool SessionEnding() const { return FEnding; }
+  void FinishSession();
   // Another start of the program asks for the ornament: shown as the tray icon shows it.
   void ShowRequested();
 
@@ -82,6 +89,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void ScreenWatch1Change();
   // Brings the ornament back onto the screens when too little of its frame shows there.
   void KeepOrnamentVisible();
+
+  // Skins and sounds: the user's folder first, so a user's file wins over a shipped one.
+  std::vector<std::filesystem::path> DataFolders() const;
 
   // Frame, skin and stars
   void LoadSkin(const std::string& name);
@@ -209,11 +219,10 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::vector<platform::Rect> Screens() const override;
   void SetPosition(int left, int top) override;
   std::string ProgramFile(const std::string& relative) const;
-  // Skins and sounds: the user's folder first, so a user's file wins over a shipped one.
-  std::vector<std::filesystem::path> DataFolders() const;
 
   bool FVisible = false;
   bool FClosed = false;  // Close has saved (or tried to, and said why not)
+  bool FEnding = false;  // a signal asked the program to end
   std::mt19937 random_;
   std::chrono::nanoseconds FStarsAdvancedTo{};  // on the monotonic clock: the steps run up to here
 };

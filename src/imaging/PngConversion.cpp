@@ -1,6 +1,7 @@
 #include "imaging/PngConversion.h"
 
 #include "imaging/AlphaBitmapPng.h"
+#include "platform/storage/DataFolders.h"
 
 namespace AlphaBitmap {
 
@@ -18,7 +19,8 @@ void PngToPremultipliedBitmap(const platform::PngImage& png, platform::Bitmap& b
 std::unique_ptr<platform::Bitmap> LoadDoubleSizeBeside(const std::filesystem::path& picture,
                                                        platform::TColor fill) {
   std::filesystem::path path = picture;
-  path.replace_filename(picture.stem().string() + "@2x" + picture.extension().string());
+  const std::string stem = platform::NameWithoutExtension(picture);
+  path.replace_filename(stem + "@2x" + picture.filename().string().substr(stem.size()));
   // A drawing that is there but cannot be looked at (a link loop, say) is loaded all the same,
   // so that the loader reports what is wrong with it.
   std::error_code error;

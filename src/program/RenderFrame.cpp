@@ -1,21 +1,28 @@
 #include "program/RenderFrame.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/Shell.h"
+#include "platform/storage/ConfigFiles.h"
 #include "platform/storage/DataFolders.h"
+#include "platform/storage/FileErrors.h"
 
 namespace program {
 namespace {
@@ -54,13 +61,51 @@ void LoadSkin(TfrmVQCountdownClock& form, const std::string& text) {
       form.LoadSkinFile(text);
     } else {
       form.LoadSkin(text);
-      if (form.FSkinName != text) throw Failure("no skin named " + text);
+      if (form.FSkinName != text) {
+        throw Failure(platform::NotFoundText("skin", form.DataFolders(), "skins", text + ".png"));
+      }
     }
   } catch (const Failure&) {
     throw;
   } catch (const std::exception& error) {
     // The loader's text names the file and what is wrong with it.
     throw Failure(error.what());
+  }
+}
+
+std::string CannotWrite(const std::string& output, std::string_view problem) {
+  return platform::FileErrorText("cannot write", output, problem);
+}
+
+// The output is replaced through a rename, so only a regular file or a new one in a folder that
+// is there will do: a FIFO or a device would take the frame somewhere else, or block for good.
+void CheckOutput(const std::string& output) {
+  struct stat st {};
+  if (stat(output.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw Failure(CannotWrite(output, "it is a directory"));
+    if (!S_ISREG(st.st_mode)) throw Failure(CannotWrite(output, "it is not a regular file"));
+    return;
+  }
+  if (const int error = errno; error != ENOENT) {
+    throw Failure(CannotWrite(output, platform::FileProblem(error)));
+  }
+  std::filesystem::path folder = std::filesystem::path(output).parent_path();
+  if (folder.empty()) folder = ".";
+  if (stat(folder.c_str(), &st) != 0) {
+    const int error = errno;
+    throw Failure(CannotWrite(
+        output, error == ENOENT ? std::string("no such folder") : platform::FileProblem(error)));
+  }
+  if (!S_ISDIR(st.st_mode)) throw Failure(CannotWrite(output, "a folder on its path is a file"));
+}
+
+// Through a temporary file beside the output: a write that fails leaves an existing output as
+// it was.
+void WriteOutput(const std::string& output, std::string_view png) {
+  try {
+    platform::WriteFileAtomically(output, png, platform::NewFileAccess::AsUmaskAllows);
+  } catch (const std::system_error& error) {
+    throw Failure(CannotWrite(output, platform::FileProblem(error.code())));
   }
 }
 
@@ -101,9 +146,14 @@ int Render(const FrameRequest& request) {
   const auto frame = form.ComposeCountdownFrame(request.scale);
   const QImage image(frame->Bits(), frame->Width(), frame->Height(), frame->BytesPerLine(),
                      QImage::Format_ARGB32_Premultiplied);
-  if (!image.save(QString::fromStdString(request.output), "PNG")) {
-    throw Failure("cannot write " + request.output);
+  // Encoded in memory, where it cannot fail half-way; the file is then written in one step.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    throw Failure("cannot encode the frame as PNG");
   }
+  WriteOutput(request.output,
+              std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
   platform::RedirectMessageBoxes(nullptr);
   return 0;
 }
@@ -122,6 +172,12 @@ int RenderFrame(int argc, char** argv, const FrameRequest& request) {
   // A picture in a file: no display needed, whatever the session.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietMessages);
+  try {
+    CheckOutput(request.output);
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "glimmerpine: %s\n", failure.what());
+    return 2;
+  }
   const QApplication application(argc, argv);
   try {
     return Render(request);

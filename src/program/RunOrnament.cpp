@@ -68,7 +68,10 @@ int RunOrnament(int& argc, char** argv) {
   QObject::connect(&application, &QGuiApplication::saveStateRequest, saveForSessionEnd);
 
   frmVQCountdownClock.SetVisible(true);
-  return QApplication::exec();
+  // A signal while a box of the first showing was up has closed the box: the loop never runs.
+  const int status = frmVQCountdownClock.SessionEnding() ? 0 : QApplication::exec();
+  if (frmVQCountdownClock.SessionEnding()) frmVQCountdownClock.FinishSession();
+  return status;
 }
 
 }  // namespace program

@@ -1,5 +1,7 @@
 #include "platform/desktop/MessageBox.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <exception>
 #include <iostream>
@@ -12,10 +14,25 @@ MessageBoxSink& Sink() {
   return sink;
 }
 
+bool gEnding = false;
+
+void ToStandardError(const QString& text) {
+  std::cerr << "glimmerpine: " << text.toStdString() << std::endl;
+}
+
 }  // namespace
 
 void RedirectMessageBoxes(MessageBoxSink sink) {
   Sink() = std::move(sink);
+}
+
+void EndModalLoops() {
+  gEnding = true;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
 }
 
 QString ErrorBoxText(const QString& text) {
@@ -25,6 +42,7 @@ QString ErrorBoxText(const QString& text) {
 
 void ShowErrorBox(const QString& text) {
   if (Sink()) return Sink()(ErrorBoxText(text), true);
+  if (gEnding) return ToStandardError(ErrorBoxText(text));
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Glimmerpine"), ErrorBoxText(text),
                   QMessageBox::Ok);
   box.exec();
@@ -32,6 +50,7 @@ void ShowErrorBox(const QString& text) {
 
 void ShowMessage(const QString& text) {
   if (Sink()) return Sink()(text, false);
+  if (gEnding) return ToStandardError(text);
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glimmerpine"), text, QMessageBox::Ok);
   box.exec();
 }
@@ -48,8 +67,7 @@ void RunHandlerWithoutScreen(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    std::cerr << "glimmerpine: " << ErrorBoxText(QString::fromUtf8(e.what())).toStdString()
-              << std::endl;
+    ToStandardError(ErrorBoxText(QString::fromUtf8(e.what())));
   }
 }
 

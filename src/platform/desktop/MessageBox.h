@@ -16,6 +16,11 @@ void ShowMessage(const QString& text);
 using MessageBoxSink = std::function<void(const QString& text, bool isError)>;
 void RedirectMessageBoxes(MessageBoxSink sink);
 
+// The program is ending: every open box and dialog closes as if cancelled, so that the modal
+// loops they run return (also before the application's own loop has started), and every later
+// box goes to standard error instead of waiting for a click.
+void EndModalLoops();
+
 // Runs a handler; an exception that escapes it is reported in the error box
 // and the program goes on.
 void RunHandler(const std::function<void()>& handler);

@@ -150,7 +150,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
   return text;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         NewFileAccess access) {
   std::filesystem::path target = file;
   if (std::filesystem::is_symlink(target) && std::filesystem::exists(target)) {
     target = std::filesystem::canonical(target);
@@ -164,10 +165,14 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   if (fd < 0) ThrowErrno(errno, "create a temporary file");
   TempFile temp(fd, pattern);
 
-  // A replaced file keeps its permissions; a new one stays private to the user.
+  // A replaced file keeps its permissions; a new one stays private to the user unless asked.
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     fchmod(temp.Fd(), existing.st_mode & 07777);
+  } else if (access == NewFileAccess::AsUmaskAllows) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(temp.Fd(), 0666 & ~mask);
   }
 
   const char* data = contents.data();

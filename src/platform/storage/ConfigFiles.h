@@ -31,10 +31,14 @@ class NotRegularFile : public std::runtime_error {
 // failures throw std::system_error.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
+// Who may read a file that did not exist before; a replaced one keeps its permissions.
+enum class NewFileAccess { OwnerOnly, AsUmaskAllows };
+
 // Replaces the file in one step: the contents go to a temporary file beside it, which is synced
 // and renamed over the target, so a reader sees the old file or the new one, never a part.
 // Missing folders are created; a symbolic link is followed and kept. On failure the target is
 // untouched, the temporary file removed, and std::system_error thrown.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         NewFileAccess access = NewFileAccess::OwnerOnly);
 
 }  // namespace platform

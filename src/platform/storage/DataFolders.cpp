@@ -29,8 +29,14 @@ std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable)
 }
 
 bool IsBaseName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
+  return name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string NameWithoutExtension(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  return name;
 }
 
 std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesystem::path>& folders,
@@ -56,6 +62,16 @@ std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesys
     }
   }
   return folders.back() / subfolder / file;
+}
+
+std::string NotFoundText(std::string_view kind, const std::vector<std::filesystem::path>& folders,
+                         std::string_view subfolder, const std::string& file) {
+  std::string text = "There is no " + std::string(kind) + " file \"" + file + "\"";
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    text += i == 0 ? " in \"" : " or in \"";
+    text += (folders[i] / subfolder).string() + "\"";
+  }
+  return text;
 }
 
 }  // namespace platform

@@ -19,9 +19,12 @@ std::filesystem::path UserDataFolder();
 // anywhere), else ../share/glimmerpine relative to it, so an installed tree can be moved.
 std::filesystem::path ShippedDataFolder(const std::filesystem::path& executable);
 
-// Whether `name` can only mean a file directly inside a folder: not empty, no path separator,
-// no NUL, and neither "." nor "..".
+// Whether `name` can only mean a file directly inside a folder: no path separator, no NUL, and
+// neither "." nor "..". The empty name is one: with an extension it names a file such as ".png".
 bool IsBaseName(std::string_view name);
+
+// A file's name up to its last dot: "nice4" for skins/nice4.png, "" for skins/.png.
+std::string NameWithoutExtension(const std::filesystem::path& file);
 
 // <folder>/<subfolder>/<name><extension> in the first of `folders` that holds it as a file
 // (anything but a folder, or a link that cannot be followed for another reason than a missing
@@ -31,5 +34,11 @@ std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesys
                                                   std::string_view subfolder,
                                                   const std::string& name,
                                                   std::string_view extension);
+
+// What to tell when FindDataFile found `file` in none of the folders, naming every folder looked
+// in: `There is no sound file "Bells.mp3" in "/home/u/.local/share/glimmerpine/sounds" or in
+// "/usr/share/glimmerpine/sounds"`.
+std::string NotFoundText(std::string_view kind, const std::vector<std::filesystem::path>& folders,
+                         std::string_view subfolder, const std::string& file);
 
 }  // namespace platform

@@ -17,10 +17,19 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// Blanks at either end of a value would be taken for the blanks around it: those are written
+// as "\x20" and "\x09", which no earlier file holds (its backslashes are doubled).
 std::string Escape(std::string_view value) {
   std::string out;
   out.reserve(value.size());
-  for (const char c : value) {
+  const std::size_t first = value.find_first_not_of(kBlanks);
+  const std::size_t last = value.find_last_not_of(kBlanks);
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if ((c == ' ' || c == '\t') && (first == std::string_view::npos || i < first || i > last)) {
+      out += c == ' ' ? "\\x20" : "\\x09";
+      continue;
+    }
     switch (c) {
       case '\\':
         out += "\\\\";
@@ -48,6 +57,11 @@ std::string Unescape(std::string_view value) {
       if (next == '\\' || next == 'n' || next == 'r') {
         out += next == '\\' ? '\\' : next == 'n' ? '\n' : '\r';
         ++i;
+        continue;
+      }
+      if (const std::string_view hex = value.substr(i, 4); hex == "\\x20" || hex == "\\x09") {
+        out += hex == "\\x20" ? ' ' : '\t';
+        i += 3;
         continue;
       }
     }

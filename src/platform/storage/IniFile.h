@@ -11,7 +11,8 @@ namespace platform {
 // stay in their order, and a value that is not changed goes back byte for byte as it was read.
 // Section and key names compare without regard to ASCII letter case. Blanks around keys and
 // values are not part of them. Values run to the end of their line; a backslash, CR or LF in a
-// value is written as "\\", "\r" or "\n", so that a value can never break its line.
+// value is written as "\\", "\r" or "\n", so that a value can never break its line, and a blank
+// at either end of a value as "\x20" (a tab "\x09"), so that it is kept.
 class IniFile {
  public:
   struct Entry {

@@ -53,7 +53,7 @@ TEST_F(ChimeTest, NeverPlaysNothingNotEvenAChosenSound) {
   TickAt(11, 0);
   EXPECT_FALSE(form->MediaPlayer1.IsOpen());
   QAction item(QStringLiteral("JingleBells"));
-  item.setObjectName(QStringLiteral("JingleBells"));
+  item.setData(QByteArray("JingleBells"));
   form->inmSoundsClick(&item);
   EXPECT_FALSE(form->MediaPlayer1.IsOpen());
   EXPECT_EQ(form->FSoundName, "JingleBells");
@@ -73,7 +73,7 @@ TEST_F(ChimeTest, AnotherSoundPlaysAtSevenHundredAndTheFadeLeavesIt) {
   std::filesystem::copy_file(folder_ / "sounds" / "JingleBells.mp3",
                              folder_ / "sounds" / "jinglebells.mp3");
   QAction item(QStringLiteral("jinglebells"));
-  item.setObjectName(QStringLiteral("jinglebells"));
+  item.setData(QByteArray("jinglebells"));
   form->inmSoundsClick(&item);
   ASSERT_TRUE(form->MediaPlayer1.IsOpen());
   EXPECT_EQ(form->MediaPlayer1.Volume(), 700);
@@ -105,7 +105,7 @@ TEST_F(ChimeTest, TheFadeTimerRunsOnlyWhileTheDefaultSoundPlays) {
   std::filesystem::copy_file(folder_ / "sounds" / "JingleBells.mp3",
                              folder_ / "sounds" / "Other.mp3");
   QAction other(QStringLiteral("Other"));
-  other.setObjectName(QStringLiteral("Other"));
+  other.setData(QByteArray("Other"));
   form->inmSoundsClick(&other);
   EXPECT_FALSE(form->tFade.isActive());
   ASSERT_TRUE(form->MediaPlayer1.IsOpen());
@@ -115,7 +115,7 @@ TEST_F(ChimeTest, TheFadeTimerRunsOnlyWhileTheDefaultSoundPlays) {
       std::filesystem::path(GLIMMER_FIXTURES_DIR) / "sound" / "ShortBell.mp3",
       folder_ / "sounds" / "JingleBells.mp3", std::filesystem::copy_options::overwrite_existing);
   QAction jingle(QStringLiteral("JingleBells"));
-  jingle.setObjectName(QStringLiteral("JingleBells"));
+  jingle.setData(QByteArray("JingleBells"));
   form->inmSoundsClick(&jingle);
   EXPECT_TRUE(form->tFade.isActive());
   ASSERT_TRUE(EventuallyHolds([&] { return !form->tFade.isActive(); }));

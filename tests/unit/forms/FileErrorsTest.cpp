@@ -37,6 +37,26 @@ void MakeUnusable(const std::filesystem::path& file, Kind kind) {
 
 class FileErrorsTest : public SettingsFixture {};
 
+// A skin or sound that is nowhere is told with both folders it was looked for in (a text that
+// ends in a quote gets no full stop).
+TEST_F(FileErrorsTest, MissingFilesNameTheUsersFolderAndTheShippedOne) {
+  auto in = [this](const char* sub) {
+    return " in \"" + (UserFolder() / sub).string() + "\" or in \"" + (folder_ / sub).string() +
+           "\"";
+  };
+  std::filesystem::remove(folder_ / "skins" / "white.png");
+  WriteSettings("sSkinName=gone\n");
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(boxes, std::vector<std::string>{"There is no skin file \"white.png\"" + in("skins")});
+  EXPECT_EQ(form->FSkinName, "nice4");  // the skin shown before stays
+
+  boxes.clear();
+  form->FSoundName = "Bells";
+  platform::RunHandler([this] { form->PlaySound(); });
+  EXPECT_EQ(boxes, std::vector<std::string>{"There is no sound file \"Bells.mp3\"" + in("sounds")});
+}
+
 // What the error box says about each file the program reads or writes, for every way a file can
 // be there and still not be usable. "@" stands for the file's path in quotes; an empty text means
 // no box at all (a dangling link is no file yet: a skin gives way to white, the settings start
@@ -73,7 +93,8 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
        "",
        Use::PlaySound,
        {sound + "too many levels of symbolic links.", "@ is a folder, not a sound file.",
-        sound + "permission denied.", "The sound file @ does not exist.",
+        sound + "permission denied.",
+        "There is no sound file \"bad.mp3\" in {user} or in {shipped}",
         "@ is not a regular file."}},
       {"config/FREEGlimmerpine.ini",
        "",
@@ -106,7 +127,13 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
       std::vector<std::string> expected;
       if (!site.texts[k].empty()) {
         std::string text = site.texts[k];
-        text.replace(text.find('@'), 1, "\"" + file.string() + "\"");
+        if (const auto at = text.find('@'); at != std::string::npos) {
+          text.replace(at, 1, "\"" + file.string() + "\"");
+        } else {
+          const std::string sub = file.parent_path().filename().string();
+          text.replace(text.find("{user}"), 6, "\"" + (UserFolder() / sub).string() + "\"");
+          text.replace(text.find("{shipped}"), 9, "\"" + (folder_ / sub).string() + "\"");
+        }
         expected.push_back(text);
       }
       EXPECT_EQ(boxes, expected);

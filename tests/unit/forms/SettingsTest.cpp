@@ -230,4 +230,80 @@ TEST_F(SettingsTest, OrnamentStoredOffScreenShowsWholeAndThatPlaceIsSaved) {
       << SavedValue("NormPos");
 }
 
+// A skin or sound name goes from the folder listing through the menu into the settings file and
+// back as the bytes it is: bytes that are not UTF-8 (shown as U+FFFD), blanks at either end.
+TEST_F(SettingsTest, NamesKeepTheirBytesFromTheMenuToTheFileAndBack) {
+  struct Case {
+    std::string name;
+    std::string stored;  // as the settings file holds it
+  };
+  const Case cases[] = {
+      {"\xff\xfe", "\xff\xfe"}, {" snow ", "\\x20snow\\x20"}, {"\tlast\\", "\\x09last\\\\"}};
+  const auto sound = std::filesystem::path(GLIMMER_PROGRAM_DIR) / "sounds" / "JingleBells.mp3";
+  int width = 41;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    // Written under a plain name first: the picture writer takes its path as text.
+    WriteSkin("plain", width, 20, QColor(0, 90, 0, 255));
+    std::filesystem::rename(folder_ / "skins" / "plain.png", folder_ / "skins" / (c.name + ".png"));
+    std::filesystem::copy_file(sound, folder_ / "sounds" / (c.name + ".mp3"));
+    CreateForm();
+    form->SetVisible(true);
+    form->PopupMenu1Popup();
+    auto item = [&](QMenu* menu) -> QAction* {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && FileItemName(*action) == c.name) return action;
+      }
+      return nullptr;
+    };
+    QAction* skin = item(form->Skins1);
+    QAction* chime = item(form->Sounds1);
+    ASSERT_TRUE(skin && chime);
+    EXPECT_EQ(skin->text(), QString::fromUtf8(c.name.data(), c.name.size()));
+    skin->trigger();
+    chime->trigger();
+    EXPECT_EQ(form->FSkinName, c.name);
+    EXPECT_EQ(form->FSkinBitmap->Width(), width);
+    EXPECT_EQ(form->FSoundName, c.name);
+    EXPECT_TRUE(form->MediaPlayer1.IsOpen());
+    form->SetVisible(false);
+    EXPECT_EQ(SavedValue("sSkinName"), c.stored);
+    EXPECT_EQ(SavedValue("sSoundName"), c.stored);
+
+    form.reset();
+    CreateForm();
+    form->SetVisible(true);
+    EXPECT_EQ(form->FSkinName, c.name);
+    EXPECT_EQ(form->FSkinBitmap->Width(), width);
+    EXPECT_EQ(form->FSoundName, c.name);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    form.reset();
+    ++width;
+  }
+}
+
+// The empty name is the name of the file ".png" when there is one, and stays the name; without
+// that file white stands in, as for any name of no file.
+TEST_F(SettingsTest, TheEmptySkinNameLoadsDotPngAndIsKept) {
+  WriteSettings("sSkinName=\n");
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(form->FSkinName, "white");
+  form.reset();
+
+  WriteSettings("sSkinName=\n");
+  WriteSkin("", 43, 44, QColor(0, 0, 200, 255));
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(form->FSkinName, "");
+  EXPECT_EQ(form->FSkinBitmap->Width(), 43);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  form->SetVisible(false);
+  EXPECT_EQ(SavedValue("sSkinName"), "");
+  form.reset();
+  CreateForm();
+  form->SetVisible(true);
+  EXPECT_EQ(form->FSkinBitmap->Width(), 43);
+}
+
 }  // namespace

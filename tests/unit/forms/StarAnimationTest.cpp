@@ -40,7 +40,7 @@ class StarAnimationTest : public FormFixture {
 
   void ChooseSkin(const std::string& name) {
     QAction item(QString::fromStdString(name));
-    item.setObjectName(QString::fromStdString(name));
+    item.setData(QByteArray::fromStdString(name));
     form->inmSkinsClick(&item);
   }
 

@@ -1,10 +1,17 @@
 // The frame renderer run as the program: golden frames, and its refusals.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -13,8 +20,10 @@ struct Outcome {
   QString errors;
 };
 
-Outcome Render(const QStringList& arguments) {
+// `inChild` runs in the program's process before it starts (limits, signal dispositions).
+Outcome Render(const QStringList& arguments, std::function<void()> inChild = {}) {
   QProcess program;
+  if (inChild) program.setChildProcessModifier(inChild);
   program.start(QStringLiteral(GLIMMER_PROGRAM_DIR "/glimmerpine"), arguments);
   if (!program.waitForFinished(60000)) return {-1, QStringLiteral("did not finish")};
   return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
@@ -94,6 +103,62 @@ TEST(RenderFrame, BadOptionsAndUnreadableSkinsExitWith2AndOneLine) {
     EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
   }
   EXPECT_FALSE(QFile::exists(out));
+}
+
+QByteArray Contents(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+}
+
+// Only a regular file or a new one is written, through a temporary file and a rename: a FIFO
+// or a device is refused before anything is drawn (a FIFO would block the writer for good), a
+// write that fails leaves the old file whole, and every failure says why in one line.
+TEST(RenderFrame, WritesOnlyFilesAndKeepsTheOldOneWhenAWriteFails) {
+  const QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const struct {
+    QString output;
+    QString error;
+  } refused[] = {
+      {fifo, "cannot write \"" + fifo + "\": it is not a regular file"},
+      {QStringLiteral("/dev/full"), "cannot write \"/dev/full\": it is not a regular file"},
+      {dir.path(), "cannot write \"" + dir.path() + "\": it is a directory"},
+      {dir.filePath(QStringLiteral("none/f.png")),
+       "cannot write \"" + dir.filePath(QStringLiteral("none/f.png")) + "\": no such folder"},
+  };
+  for (const auto& c : refused) {
+    const Outcome run = Render({"--render-frame", c.output});
+    EXPECT_EQ(run.status, 2) << c.output.toStdString();
+    EXPECT_EQ(run.errors, "glimmerpine: " + c.error + "\n");
+  }
+
+  // A file-size limit makes the write fail half-way (with SIGXFSZ ignored, write says EFBIG).
+  const QString out = dir.filePath(QStringLiteral("frame.png"));
+  {
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the frame of yesterday");
+  }
+  const Outcome run = Render({"--render-frame", out}, [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, "glimmerpine: cannot write \"" + out + "\": file too large\n");
+  EXPECT_EQ(Contents(out), "the frame of yesterday");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' '), "frame.png");
+
+  // Written in full it replaces the old file; a new one gets the permissions the umask allows.
+  ASSERT_EQ(Render({"--render-frame", out}).status, 0);
+  EXPECT_FALSE(QImage(out).isNull());
+  const QString fresh = dir.filePath(QStringLiteral("fresh.png"));
+  ASSERT_EQ(Render({"--render-frame", fresh}, [] { umask(022); }).status, 0);
+  struct stat st {};
+  ASSERT_EQ(stat(fresh.toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' '), "frame.png fresh.png");
 }
 
 }  // namespace

@@ -85,4 +85,31 @@ TEST_F(DataFoldersTest, FirstFolderHoldingTheFileWinsElseTheLastFolderIsNamed) {
             dir_ / "shipped/sounds/none.mp3");
 }
 
+// Names that could mean a file elsewhere are no base names; the empty name is one (of ".png").
+TEST_F(DataFoldersTest, BaseNamesAndTheNamesOfFiles) {
+  for (const std::string name : {"", "nice4", " x ", "\xff\xfe", "...", ".hidden"}) {
+    EXPECT_TRUE(platform::IsBaseName(name)) << name;
+  }
+  for (const std::string& name : {std::string("."), std::string(".."), std::string("a/b"),
+                                  std::string("/"), std::string("a\0b", 3)}) {
+    EXPECT_FALSE(platform::IsBaseName(name)) << name;
+  }
+  EXPECT_EQ(platform::NameWithoutExtension("/s/skins/x.backup.png"), "x.backup");
+  EXPECT_EQ(platform::NameWithoutExtension("/s/skins/.png"), "");
+  EXPECT_EQ(platform::NameWithoutExtension("star"), "star");
+  WriteFile(dir_ / "shipped/skins/.png", "x");
+  EXPECT_EQ(platform::FindDataFile({dir_ / "user", dir_ / "shipped"}, "skins", "", ".png"),
+            dir_ / "shipped/skins/.png");
+}
+
+// A file found nowhere is told with every folder it was looked for in, the user's first.
+TEST_F(DataFoldersTest, NotFoundNamesEveryFolderLookedIn) {
+  EXPECT_EQ(platform::NotFoundText("sound", {"/home/u/glimmerpine", "/usr/share/glimmerpine"},
+                                   "sounds", "Bells.mp3"),
+            "There is no sound file \"Bells.mp3\" in \"/home/u/glimmerpine/sounds\" or in "
+            "\"/usr/share/glimmerpine/sounds\"");
+  EXPECT_EQ(platform::NotFoundText("skin", {"/opt/g"}, "skins", "white.png"),
+            "There is no skin file \"white.png\" in \"/opt/g/skins\"");
+}
+
 }  // namespace

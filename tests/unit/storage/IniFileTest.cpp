@@ -64,6 +64,29 @@ TEST(IniFile, ValuesCannotBreakTheirLine) {
   EXPECT_EQ(IniFile::Parse("[S]\np=C:\\temp\\x\n").Value("S", "p"), "C:\\temp\\x");
 }
 
+// Values are bytes: blanks at their ends are kept through an escape that no earlier file holds
+// unescaped, and everything else, bytes that are not UTF-8 too, goes as it is.
+TEST(IniFile, ValuesKeepEveryByte) {
+  const std::string values[] = {" lead", "trail\t", " \t ", "in side", "\xff\xfe", "\\x20", ""};
+  IniFile ini;
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    ini.SetValue("S", "k" + std::to_string(i), values[i]);
+  }
+  const std::string text = ini.ToString();
+  EXPECT_EQ(text,
+            "[S]\nk0=\\x20lead\nk1=trail\\x09\nk2=\\x20\\x09\\x20\nk3=in side\nk4=\xff\xfe\n"
+            "k5=\\\\x20\nk6=\n");
+  const IniFile back = IniFile::Parse(text);
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(back.Value("S", "k" + std::to_string(i)), values[i]) << i;
+  }
+  // Files written before read as they did: blanks around values go, "\\x20" is a backslash.
+  const IniFile old = IniFile::Parse("[S]\na=  wreath \t\nb=C:\\\\x20\nc=\\xff\n");
+  EXPECT_EQ(old.Value("S", "a"), "wreath");
+  EXPECT_EQ(old.Value("S", "b"), "C:\\x20");
+  EXPECT_EQ(old.Value("S", "c"), "\\xff");
+}
+
 TEST(IniFile, RejectsNamesThatWouldReadBackDifferently) {
   IniFile ini;
   for (const char* name : {"", "a=b", "a\nb", " a", "a ", "[a", ";a", "#a"}) {
