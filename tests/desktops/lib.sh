@@ -352,8 +352,12 @@ drags() {
   # motion, or a step later when a busy program or server merges the first two motions.
   moved() {
     geometry "$WIN"
-    local dx=$((X - x0 - DRAG_DX)) dy=$((Y - y0 - DRAG_DY)) sx=$((DRAG_DX / 8)) sy=$((DRAG_DY / 8))
-    [ $((${dx#-} + ${dy#-})) -le $((${sx#-} + ${sy#-} + 4)) ] && [ $((dx * DRAG_DX)) -le 0 ] && [ $((dy * DRAG_DY)) -le 0 ]
+    local k lx=$((x0 + DRAG_DX - X)) ly=$((y0 + DRAG_DY - Y)) ex ey
+    for k in 0 1; do
+      ex=$((lx - 1 - k * DRAG_DX / 8)) ey=$((ly - 1 - k * DRAG_DY / 8))
+      [ ${ex#-} -le 3 ] && [ ${ey#-} -le 3 ] && return 0
+    done
+    return 1
   }
   wait_for 5 moved
   OX=$((OX + X - x0)) OY=$((OY + Y - y0)) TX=$((TX + X - x0)) TY=$((TY + Y - y0)) BOX_X=$X BOX_Y=$Y
