@@ -308,6 +308,12 @@ open_window_beneath() {
   PIDS+=($!)
   wait_for 10 x xdotool search --onlyvisible --name '^glimmer-beneath$' || why "xev did not open" || return 1
   BENEATH=$(x xdotool search --onlyvisible --name '^glimmer-beneath$' | head -1)
+  # A point of it the ornament never covers (the drags go left and down, then back half way).
+  BENEATH_PX=$((X + WIDTH - 10)) BENEATH_PY=$((Y + 10))
+}
+# The window beneath (white, on workspace 1 only) is off the screen: a workspace switch is drawn.
+beneath_gone() {
+  shot "$RUN_DIR/probe.ppm" && ! near "$(pixel "$RUN_DIR/probe.ppm" "$BENEATH_PX" "$BENEATH_PY")" "255 255 255" 8
 }
 clicks() {
   local mx my
@@ -373,6 +379,7 @@ workspaces() {
   n=$(x xdotool get_num_desktops 2>/dev/null || echo 0)
   [ "$n" -ge 2 ] || x xdotool set_num_desktops 2 || why "no second workspace ($n)" || return 1
   x xdotool set_desktop 1 && wait_for 5 on_desktop 1 || why "workspace 2 did not come" || return 1
+  [ -z "${BENEATH:-}" ] || wait_for 10 beneath_gone || why "workspace 2 is not on screen" || return 1
   if ! wait_for 5 ornament_shown; then
     why "not on workspace 2"
     ok=1
