@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GLIMMER_MAKER_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin (xcb) at run time; without it the program cannot start.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The digital face of the countdown, and the opener of the web and mail links.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, xdg-utils")
+# The digital face of the countdown, the opener of the web and mail links, and Qt's own texts
+# (dialog buttons and labels) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

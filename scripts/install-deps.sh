@@ -11,7 +11,7 @@ set -euo pipefail
 
 build_pkgs=(
   cmake g++ make pkg-config clang-format xdg-utils
-  qt6-base-dev libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
   libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dseg fonts-dejavu-core
@@ -20,8 +20,9 @@ test_pkgs=(
   libgtest-dev libgmock-dev
   xvfb xauth xcompmgr openbox trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
-  dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0
+  dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 passwd desktop-file-utils
   weston xwayland
+  at-spi2-core python3-pyatspi locales
 )
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
@@ -29,10 +30,11 @@ fuzz_pkgs=(clang libclang-rt-14-dev)
 package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream)
 
 want=("${build_pkgs[@]}")
+locales=()  # generated when missing, as LANG=<locale>.UTF-8
 for kind in "$@"; do
   case "$kind" in
     build) ;;
-    test) want+=("${test_pkgs[@]}") ;;
+    test) want+=("${test_pkgs[@]}"); locales+=(de_DE) ;;
     bench) want+=("${bench_pkgs[@]}") ;;
     assets) want+=("${asset_pkgs[@]}") ;;
     fuzz) want+=("${fuzz_pkgs[@]}") ;;
@@ -45,11 +47,15 @@ missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing Debian packages: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing Debian packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The tests run the program in another language than English.
+for l in ${locales[@]+"${locales[@]}"}; do
+  locale -a | grep -qx "$l.utf8" || "${sudo[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done

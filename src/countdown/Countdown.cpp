@@ -38,10 +38,9 @@ std::string OccurrenceYearText(platform::TDateTime date, platform::TDateTime now
   return std::to_string(platform::DecodeDateTime(NextOccurrence(parts.Month, parts.Day, now)).Year);
 }
 
-std::string OccasionCaption(const Occasion& occasion, platform::TDateTime now) {
+std::string OccasionYearText(const Occasion& occasion, platform::TDateTime now) {
   const int year = platform::DecodeDateTime(now).Year;
-  return occasion.CaptionPrefix +
-         OccurrenceYearText(platform::EncodeDate(year, occasion.Month, occasion.Day), now);
+  return OccurrenceYearText(platform::EncodeDate(year, occasion.Month, occasion.Day), now);
 }
 
 std::optional<platform::TDateTime> DueDateForTag(int tag, platform::TDateTime now) {
@@ -50,18 +49,23 @@ std::optional<platform::TDateTime> DueDateForTag(int tag, platform::TDateTime no
   return NextOccurrence(occasion->Month, occasion->Day, now);
 }
 
-std::string CountdownText(platform::TDateTime dueDate, platform::TDateTime now) {
+TimeLeft TimeLeftUntil(platform::TDateTime dueDate, platform::TDateTime now) {
   // Kept in doubles throughout so that no date, however far off, overflows an integer.
   const double days = std::trunc(std::fabs(dueDate - now));
   const double rest = dueDate - (now + days);
   const double t = rest - std::trunc(rest);
   const double rounded = std::isfinite(t) ? std::fabs(RoundHalfEven(t * kMsPerDay)) : 0.0;
   const auto ms = static_cast<std::int64_t>(rounded) % 86400000;
+  return {std::isfinite(days) ? days : 0.0, static_cast<int>(ms / 3600000),
+          static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60)};
+}
+
+std::string CountdownText(platform::TDateTime dueDate, platform::TDateTime now) {
+  const TimeLeft left = TimeLeftUntil(dueDate, now);
   char time[40];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", static_cast<int>(ms / 3600000),
-                static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60));
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", left.Hours, left.Minutes, left.Seconds);
   char count[400];  // room for the digits of any double
-  std::snprintf(count, sizeof count, "%.0f", std::isfinite(days) ? days : 0.0);
+  std::snprintf(count, sizeof count, "%.0f", left.Days);
   return std::string(count) + " days, " + time;
 }
 

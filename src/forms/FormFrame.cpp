@@ -155,6 +155,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {
   OnDrawWidget();
+  DescribeCountdown();
   ChimeTest();
 }
 

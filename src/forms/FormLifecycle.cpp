@@ -37,6 +37,7 @@ void TfrmVQCountdownClock::CreateComponents() {
   Window.move(Left, Top);
   Window.resize(396, 353);
   Window.setMinimumSize(32, 32);
+  Window.setAccessibleName(QStringLiteral("Glimmerpine"));
   Window.OnActivate = [this] { FormActivate(); };
   Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
   Window.OnMoved = [this] {
@@ -69,10 +70,7 @@ void TfrmVQCountdownClock::FormCreate() {
   // On X11 the layered style is the window's alpha channel, set when the window was made.
   GBlur3::BuildBlurKernel(GBlur3::GShadowKernel, 1, 255, 1);
   const platform::TDateTime now = env_.Clock->Now();
-  for (QAction* item : {ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71}) {
-    const countdown::Occasion* occasion = countdown::FindOccasion(item->data().toInt());
-    item->setText(QString::fromStdString(countdown::OccasionCaption(*occasion, now)));
-  }
+  CaptionOccasions();
   LoadSkin("nice4");
   FSoundName = "JingleBells";
   FLastMinute = platform::DecodeDateTime(now).Minute;
@@ -155,6 +153,12 @@ void TfrmVQCountdownClock::FormDestroy() {
 }
 
 void TfrmVQCountdownClock::RxTrayIcon1Click() {
+  // Shown on another workspace, where the window manager keeps it, it is shown here instead of
+  // hidden where nobody sees it.
+  if (Visible() && !Window.OnWorkspaceInView()) {
+    Window.BringToWorkspaceInView();
+    return;
+  }
   SetVisible(!Visible());
 }
 
@@ -222,6 +226,7 @@ void TfrmVQCountdownClock::FinishSession() {
 
 void TfrmVQCountdownClock::ShowRequested() {
   if (Visible()) {
+    if (!Window.OnWorkspaceInView()) Window.BringToWorkspaceInView();
     Window.raise();
   } else {
     RxTrayIcon1Click();

@@ -9,11 +9,17 @@
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/desktop/FontDialog.h"
+#include "platform/desktop/LateTrayItem.h"
 
 namespace {
 
+// Captions are written in English and shown in the user's language.
+QString Caption(const char* caption) {
+  return QCoreApplication::translate("Menu", caption);
+}
+
 QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  QAction* item = menu->addAction(Caption(caption));
   item->setObjectName(QString::fromUtf8(name));
   return item;
 }
@@ -27,8 +33,9 @@ QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption, bool c
 
 // Radio items: a click checks the item and unchecks the rest of its group; a click on the
 // checked item leaves it checked.
-QAction* AddRadioItem(QMenu* menu, QActionGroup* group, const char* name, int tag, bool checked) {
-  QAction* item = AddCheckItem(menu, name, "", checked);
+QAction* AddRadioItem(QMenu* menu, QActionGroup* group, const char* name, const char* caption,
+                      int tag, bool checked) {
+  QAction* item = AddCheckItem(menu, name, caption, checked);
   item->setData(tag);
   group->addAction(item);
   return item;
@@ -90,48 +97,52 @@ void KeepWhileHidden(TfrmVQCountdownClock& form) {
 void TfrmVQCountdownClock::CreateMenu() {
   QMenu* m = &PopupMenu1;
   m->setSeparatorsCollapsible(true);
-  About1 = AddItem(m, "About1", "About...");
-  ellaFriend1 = AddItem(m, "ellaFriend1", "Merry Christmas a Friend...");
-  Download1 = m->addMenu(QStringLiteral("Download"));
+  About1 = AddItem(m, "About1", QT_TRANSLATE_NOOP("Menu", "About..."));
+  ellaFriend1 = AddItem(m, "ellaFriend1", QT_TRANSLATE_NOOP("Menu", "Merry Christmas a Friend..."));
+  Download1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Download")));
   DownloadItem1 = AddItem(Download1, "DownloadItem1", "Zephlin Desktop Clock");
   DownloadItem2 = AddItem(Download1, "DownloadItem2", "Zephlin World Clock");
   m->addSeparator();
-  ShowHide1 = AddItem(m, "ShowHide1", "Show/Hide");
+  ShowHide1 = AddItem(m, "ShowHide1", QT_TRANSLATE_NOOP("Menu", "Show/Hide"));
   QFont bold = ShowHide1->font();
   bold.setBold(true);
   ShowHide1->setFont(bold);
   m->setDefaultAction(ShowHide1);
 
-  DueDate1 = m->addMenu(QStringLiteral("Due Date"));
+  DueDate1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Due Date")));
   auto* occasions = new QActionGroup(DueDate1);
+  // Captioned with their years at creation.
   ChristmasDecember2420071 =
-      AddRadioItem(DueDate1, occasions, "ChristmasDecember2420071", 3, false);
-  Christmas1 = AddRadioItem(DueDate1, occasions, "Christmas1", 0, true);
-  NewYear1 = AddRadioItem(DueDate1, occasions, "NewYear1", 1, false);
-  ChristmasJanuary71 = AddRadioItem(DueDate1, occasions, "ChristmasJanuary71", 2, false);
+      AddRadioItem(DueDate1, occasions, "ChristmasDecember2420071", "", 3, false);
+  Christmas1 = AddRadioItem(DueDate1, occasions, "Christmas1", "", 0, true);
+  NewYear1 = AddRadioItem(DueDate1, occasions, "NewYear1", "", 1, false);
+  ChristmasJanuary71 = AddRadioItem(DueDate1, occasions, "ChristmasJanuary71", "", 2, false);
   DueDate1->addSeparator();
 
-  Skins1 = m->addMenu(QStringLiteral("Skins"));
-  Sounds1 = m->addMenu(QStringLiteral("Sounds"));
+  Skins1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Skins")));
+  Sounds1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Sounds")));
   auto* frequency = new QActionGroup(Sounds1);
-  EveryHour1 = AddRadioItem(Sounds1, frequency, "EveryHour1", 0, true);
-  EveryHour1->setText(QStringLiteral("Every Hour"));
-  EveryHalfHour1 = AddRadioItem(Sounds1, frequency, "EveryHalfHour1", 0, false);
-  EveryHalfHour1->setText(QStringLiteral("Every Half Hour"));
-  Never1 = AddRadioItem(Sounds1, frequency, "Never1", 0, false);
-  Never1->setText(QStringLiteral("Never"));
+  EveryHour1 = AddRadioItem(Sounds1, frequency, "EveryHour1",
+                            QT_TRANSLATE_NOOP("Menu", "Every Hour"), 0, true);
+  EveryHalfHour1 = AddRadioItem(Sounds1, frequency, "EveryHalfHour1",
+                                QT_TRANSLATE_NOOP("Menu", "Every Half Hour"), 0, false);
+  Never1 = AddRadioItem(Sounds1, frequency, "Never1", QT_TRANSLATE_NOOP("Menu", "Never"), 0, false);
   N5 = Sounds1->addSeparator();
 
-  Font1 = AddItem(m, "Font1", "Font...");
+  Font1 = AddItem(m, "Font1", QT_TRANSLATE_NOOP("Menu", "Font..."));
   m->addSeparator();
-  Settings1 = m->addMenu(QStringLiteral("Settings"));
-  chbStartup = AddCheckItem(Settings1, "chbStartup", "Load at Startup", true);
-  OnTop1 = AddCheckItem(Settings1, "OnTop1", "Always On Top", true);
-  DisplayShadow1 = AddCheckItem(Settings1, "DisplayShadow1", "Display Shadow", true);
-  ShowDays1 = AddCheckItem(Settings1, "ShowDays1", "Show Days Remaining", true);
-  ShowRandomStars1 = AddCheckItem(Settings1, "ShowRandomStars1", "Show Stars", true);
+  Settings1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Settings")));
+  chbStartup =
+      AddCheckItem(Settings1, "chbStartup", QT_TRANSLATE_NOOP("Menu", "Load at Startup"), true);
+  OnTop1 = AddCheckItem(Settings1, "OnTop1", QT_TRANSLATE_NOOP("Menu", "Always On Top"), true);
+  DisplayShadow1 =
+      AddCheckItem(Settings1, "DisplayShadow1", QT_TRANSLATE_NOOP("Menu", "Display Shadow"), true);
+  ShowDays1 =
+      AddCheckItem(Settings1, "ShowDays1", QT_TRANSLATE_NOOP("Menu", "Show Days Remaining"), true);
+  ShowRandomStars1 =
+      AddCheckItem(Settings1, "ShowRandomStars1", QT_TRANSLATE_NOOP("Menu", "Show Stars"), true);
   m->addSeparator();
-  Exit1 = AddItem(m, "Exit1", "Exit");
+  Exit1 = AddItem(m, "Exit1", QT_TRANSLATE_NOOP("Menu", "Exit"));
 
   auto on = [](QAction* item, auto handler) {
     QObject::connect(item, &QAction::triggered, item, [handler] { platform::RunHandler(handler); });
@@ -179,6 +190,7 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
                      }
                    });
   RxTrayIcon1.show();
+  platform::LateTrayItem::Follow(RxTrayIcon1);
 }
 
 void TfrmVQCountdownClock::PopupMenu1Popup() {

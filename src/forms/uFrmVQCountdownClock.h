@@ -113,9 +113,14 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void DisplayShadow1Click();
 
   // Occasions and the tip
+  // Captions the occasions with the years of their next occurrences.
+  void CaptionOccasions();
   void DueDateClick(QAction* sender);
   void CreateCountdownTip(const QString& title, const QString& text, platform::TColor background,
                           platform::TColor textColour);
+  // The window's accessible description: the tip's text and the time left in words, handed over
+  // when the occasion changed or the minutes left did.
+  void DescribeCountdown(bool occasionChanged = false);
 
   // Chimes
   void ChimeTest();
@@ -194,6 +199,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   TextPicture FTextPicture;
   std::unique_ptr<platform::CountdownTip> GTooltipWnd;
   std::string GTooltipText;
+  // Days, hours and minutes left when the description was last handed to the window.
+  std::array<double, 3> FDescribedMinute{-1, -1, -1};
 
  private:
   void CreateComponents();

@@ -1,5 +1,6 @@
 #include "program/CommandLine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -14,7 +15,7 @@ struct Option {
   std::string_view name;       // "--name"
   std::string_view shortName;  // "-n", or empty
   std::string_view valueName;  // empty for a switch; else the option takes one value
-  std::string_view help;
+  const char* help;            // as written; shown in the user's language
   // Takes the option into the command line; returns why its value is refused, or nothing.
   std::string (*apply)(CommandLine& commandLine, std::string_view value);
   bool framePart = false;  // describes the frame of --render-frame, and means nothing without it
@@ -23,35 +24,39 @@ struct Option {
 constexpr double kMinScale = 0.5, kMaxScale = 4;
 
 constexpr Option kOptions[] = {
-    {"--help", "-h", "", "print this help and exit",
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("CommandLine", "print this help and exit"),
      [](CommandLine& c, std::string_view) {
        c.action = CommandLine::Action::Help;
        return std::string();
      }},
-    {"--version", "", "", "print the version and exit",
+    {"--version", "", "", QT_TRANSLATE_NOOP("CommandLine", "print the version and exit"),
      [](CommandLine& c, std::string_view) {
        c.action = CommandLine::Action::Version;
        return std::string();
      }},
-    {"--render-frame", "", "OUT.png", "write the ornament's frame to a PNG file and exit",
+    {"--render-frame", "", "OUT.png",
+     QT_TRANSLATE_NOOP("CommandLine", "write the ornament's frame to a PNG file and exit"),
      [](CommandLine& c, std::string_view value) {
        c.action = CommandLine::Action::RenderFrame;
        c.frame.output = value;
        return std::string(value.empty() ? "needs a file name" : "");
      }},
-    {"--skin", "", "NAME|FILE", "the frame's skin: a skin's name or a PNG file",
+    {"--skin", "", "NAME|FILE",
+     QT_TRANSLATE_NOOP("CommandLine", "the frame's skin: a skin's name or a PNG file"),
      [](CommandLine& c, std::string_view value) {
        c.frame.skin = std::string(value);
        return std::string();
      },
      true},
-    {"--at", "", "\"YYYY-MM-DD HH:MM:SS\"", "the frame's moment (default: now)",
+    {"--at", "", "\"YYYY-MM-DD HH:MM:SS\"",
+     QT_TRANSLATE_NOOP("CommandLine", "the frame's moment (default: now)"),
      [](CommandLine& c, std::string_view value) {
        c.frame.at = std::string(value);
        return std::string();
      },
      true},
-    {"--occasion", "", "dec24|dec25|jan1|jan7", "the occasion counted down to (default: dec25)",
+    {"--occasion", "", "dec24|dec25|jan1|jan7",
+     QT_TRANSLATE_NOOP("CommandLine", "the occasion counted down to (default: dec25)"),
      [](CommandLine& c, std::string_view value) {
        const auto* found = std::find(std::begin(FrameOccasions), std::end(FrameOccasions), value);
        if (found == std::end(FrameOccasions)) return std::string("not an occasion");
@@ -59,7 +64,8 @@ constexpr Option kOptions[] = {
        return std::string();
      },
      true},
-    {"--scale", "", "R", "device pixels to a logical pixel, 0.5 to 4 (default: 1)",
+    {"--scale", "", "R",
+     QT_TRANSLATE_NOOP("CommandLine", "device pixels to a logical pixel, 0.5 to 4 (default: 1)"),
      [](CommandLine& c, std::string_view value) {
        const std::string text(value);
        char* end = nullptr;
@@ -71,13 +77,13 @@ constexpr Option kOptions[] = {
        return std::string();
      },
      true},
-    {"--no-stars", "", "", "draw the frame without stars",
+    {"--no-stars", "", "", QT_TRANSLATE_NOOP("CommandLine", "draw the frame without stars"),
      [](CommandLine& c, std::string_view) {
        c.frame.stars = false;
        return std::string();
      },
      true},
-    {"--no-shadow", "", "", "draw the text without its shadow",
+    {"--no-shadow", "", "", QT_TRANSLATE_NOOP("CommandLine", "draw the text without its shadow"),
      [](CommandLine& c, std::string_view) {
        c.frame.shadow = false;
        return std::string();
@@ -96,6 +102,10 @@ const Option* FindOption(std::string_view name) {
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
+}
+
+std::string Translated(const char* text) {
+  return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
 }  // namespace
@@ -163,18 +173,20 @@ std::string HelpText() {
   }
   std::size_t width = 0;
   for (const auto& column : columns) width = std::max(width, column.size());
-  std::string text =
+  std::string text = Translated(QT_TRANSLATE_NOOP(
+      "CommandLine",
       "Usage: glimmerpine [OPTION]...\n"
       "Puts a holiday countdown ornament on the desktop. Started again while it runs on the\n"
       "same display, it shows the running ornament and leaves.\n\n"
-      "Options:\n";
+      "Options:\n"));
   for (std::size_t i = 0; i < columns.size(); ++i) {
     text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +
-            std::string(kOptions[i].help) + "\n";
+            Translated(kOptions[i].help) + "\n";
   }
-  text +=
-      "\nExit status: 0 on success, 2 when the command line is not understood or the frame's skin\n"
-      "cannot be read.\n";
+  text += "\n" + Translated(QT_TRANSLATE_NOOP("CommandLine",
+                                              "Exit status: 0 on success, 2 when the command line "
+                                              "is not understood or the frame's skin\n"
+                                              "cannot be read.\n"));
   return text;
 }
 

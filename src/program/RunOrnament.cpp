@@ -12,6 +12,7 @@
 #include "platform/session/TerminationSignals.h"
 #include "platform/storage/ConfigFiles.h"
 #include "platform/storage/DataFolders.h"
+#include "program/Translations.h"
 
 namespace program {
 
@@ -47,9 +48,10 @@ int RunOrnament(int& argc, char** argv) {
 
   const platform::SystemClock clock;
   const std::filesystem::path program = platform::ProgramPath();
-  TfrmVQCountdownClock frmVQCountdownClock({&clock, platform::ShippedDataFolder(program), program,
-                                            platform::SettingsFilePath(),
-                                            platform::UserDataFolder()});
+  const std::filesystem::path data = platform::ShippedDataFolder(program);
+  const Translations translations(data);
+  TfrmVQCountdownClock frmVQCountdownClock(
+      {&clock, data, program, platform::SettingsFilePath(), platform::UserDataFolder()});
 
   if (claim == platform::SingleInstance::Outcome::First &&
       !instance.Listen([&frmVQCountdownClock] { frmVQCountdownClock.ShowRequested(); })) {

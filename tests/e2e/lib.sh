@@ -9,6 +9,9 @@ E2E_PIDS=()
 export XDG_RUNTIME_DIR=$E2E_DIR/runtime XDG_CONFIG_HOME=$E2E_DIR/config HOME=$E2E_DIR/home
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR" && mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 export QT_QPA_PLATFORM=xcb
+# The program speaks the user's language; the tests read its texts as written.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 e2e_cleanup() {
@@ -103,7 +106,7 @@ pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }  # pixel FILE X Y ->
 make_program_folder() {  # make_program_folder DIR: copies the built program and its data
   mkdir -p "$1"
   cp "$GLIMMER_PROGRAM" "$1/glimmerpine"
-  cp -r "$(dirname "$GLIMMER_PROGRAM")"/{skins,sounds,star.png,glimmerpine.png} "$1/" 2>/dev/null || true
+  cp -r "$(dirname "$GLIMMER_PROGRAM")"/{skins,sounds,star.png,glimmerpine.png,translations} "$1/" 2>/dev/null || true
   GLIMMER_PROGRAM=$1/glimmerpine
 }
 

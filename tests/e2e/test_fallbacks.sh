@@ -7,7 +7,8 @@ BUILT=$(dirname "$GLIMMER_PROGRAM")
 make_program_folder "$E2E_DIR/program"
 make_test_skin "$E2E_DIR/program/skins/nice4.png"
 
-# Without a compositor, transparent pixels would show black: the window is shaped instead.
+# Without a compositor, transparent pixels would show black: the window is shaped instead, and
+# paints itself over the wallpaper.
 start_x; start_wm
 start_program
 window_geometry "$WIN"
@@ -15,7 +16,9 @@ eventually_shows $((X + WIDTH / 2 - 50)) $((Y + 150)) "255 0 0" ||
   fail "the skin does not show without a compositor"
 screen_shows $((X + WIDTH / 2 + 50)) $((Y + 150)) "0 255 0" ||
   fail "a transparent pixel is not the wallpaper without a compositor"
-pass "without a compositor the ornament is shaped by its alpha, no black box"
+eventually_shows $((X + WIDTH / 2 + 50)) $((Y + 50)) "32 159 96" ||
+  fail "without a compositor the half-transparent quarter is not blended over the wallpaper"
+pass "without a compositor the ornament is shaped by its alpha and blended over the wallpaper, no black box"
 
 # A compositor started later takes over: the half-transparent quarter blends again.
 start_compositor

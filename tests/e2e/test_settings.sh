@@ -11,6 +11,8 @@ entry=$XDG_CONFIG_HOME/autostart/glimmerpine.desktop
 
 wait_for 5 test -f "$entry" || fail "the first start wrote no autostart entry"
 grep -qx "Exec=\"$GLIMMER_PROGRAM\"" "$entry" || fail "autostart Exec: $(grep Exec "$entry")"
+grep -qx "TryExec=$GLIMMER_PROGRAM" "$entry" || fail "autostart TryExec: $(grep TryExec "$entry")"
+desktop-file-validate "$entry" || fail "the autostart entry is not a valid desktop entry"
 pass "the first start registers the program to start with the session"
 
 down() { local i; for ((i = 0; i < $1; i++)); do printf 'Down '; done; }

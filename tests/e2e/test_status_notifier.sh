@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tray icon over D-Bus: with a StatusNotifierWatcher and host on the session bus (and no
 # XEmbed tray), the program registers its item, and the item's Activate hides and shows the
-# ornament as a click on the icon does.
+# ornament as a click on the icon does. A panel that restarts gets the item again.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -16,6 +16,7 @@ export DBUS_SESSION_BUS_ADDRESS
 
 items=$E2E_DIR/items
 spawn /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" "$items"
+watcher=$LAST_PID
 wait_for 10 test -f "$items.ready" || fail "the stand-in watcher did not take its name"
 
 start_program
@@ -27,8 +28,10 @@ item_property() {
 }
 [[ "$(item_property Status)" == *Active* ]] || fail "item status: $(item_property Status)"
 [[ "$(item_property ToolTip)" == *"Free Glimmerpine"* ]] || fail "item tip: $(item_property ToolTip)"
+# The panel shows the item, and names it to a screen reader, by its title.
+[[ "$(item_property Title)" == *"Glimmerpine"* ]] || fail "item title: $(item_property Title)"
 tray_icon >/dev/null && fail "an XEmbed tray icon exists beside the item"
-pass "the item $service$path is registered, active, with the tip"
+pass "the item $service$path is registered, active, with its title and tip"
 
 activate() {
   dbus-send --session --type=method_call --dest="$service" "$path" \
@@ -40,3 +43,12 @@ activate
 wait_for 10 ornament_visible || fail "a second Activate did not show the ornament"
 [ "$(ini_value Visible)" = 0 ] || fail "hiding through the item did not save"
 pass "Activate hides and shows the ornament"
+
+kill "$watcher"
+wait "$watcher" 2>/dev/null || true
+rm -f "$items" "$items.ready"
+spawn /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" "$items"
+wait_for 10 test -f "$items.ready" || fail "the restarted watcher did not take its name"
+wait_for 10 grep -q . "$items" || fail "the restarted watcher got no item"
+[ "$(cat "$items")" = "$service $path" ] || fail "a restarted watcher got $(cat "$items")"
+pass "a restarted watcher gets the same item again"

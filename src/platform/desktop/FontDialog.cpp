@@ -1,6 +1,7 @@
 #include "platform/desktop/FontDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -81,7 +82,7 @@ QLineEdit* SampleOf(const QFontDialog& chooser) {
 
 bool ChooseFont(Font& font, QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("Font"));
+  dialog.setWindowTitle(QCoreApplication::translate("FontDialog", "Font"));
   auto* layout = new QVBoxLayout(&dialog);
 
   QFont initial = ToQFont(font);
@@ -112,11 +113,13 @@ bool ChooseFont(Font& font, QWidget* parent) {
                    });
 
   QColor colour = ToQColor(font.Color);
-  auto* colourButton = new QPushButton(QStringLiteral("&Colour..."), &dialog);
+  auto* colourButton =
+      new QPushButton(QCoreApplication::translate("FontDialog", "&Colour..."), &dialog);
   QLineEdit* sample = SampleOf(*fonts);
   ShowColour(*colourButton, sample, colour);
   QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-    const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("Colour"));
+    const QColor chosen = QColorDialog::getColor(
+        colour, &dialog, QCoreApplication::translate("FontDialog", "Colour"));
     if (!chosen.isValid()) return;
     colour = chosen;
     ShowColour(*colourButton, sample, colour);

@@ -10,9 +10,11 @@
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
+#include "platform/desktop/FrameOverBackground.h"
 #include "platform/desktop/PointerButtons.h"
 #include "platform/desktop/WindowMapping.h"
 #include "platform/desktop/WindowStates.h"
+#include "platform/desktop/Workspaces.h"
 #include "platform/desktop/X11.h"
 
 namespace platform {
@@ -29,9 +31,13 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  InstallAccessible();
   compositor_.OnChanged = [this] {
     if (shape_.Applied()) ApplyShape(false);
     update();
+  };
+  background_.OnChanged = [this] {
+    if (!compositor_.Running()) update();
   };
 }
 
@@ -41,6 +47,15 @@ void LayeredWindow::KeepOffTaskBar() {
   if (!c) return;
   RequestWmState(c, NativeWindow(), true, Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                  Atom(c, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+bool LayeredWindow::OnWorkspaceInView() {
+  xcb_connection_t* c = X11Connection();
+  return !c || !isVisible() || platform::OnWorkspaceInView(c, NativeWindow());
+}
+
+void LayeredWindow::BringToWorkspaceInView() {
+  if (xcb_connection_t* c = X11Connection()) MoveToWorkspaceInView(c, NativeWindow());
 }
 
 unsigned int LayeredWindow::NativeWindow() {
@@ -123,6 +138,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     compositor_.ForgetUnlessFollowed();
     ApplyShape(true);
     KeepOffTaskBar();
+    if (xcb_connection_t* c = X11Connection()) ShowOnAllWorkspaces(c, NativeWindow());
   }
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -133,10 +149,15 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
   // Painted in device pixels, each frame pixel onto one pixel of the window.
   const double ratio = frame_.devicePixelRatio();
   painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  const QImage* backdrop = Backdrop();
   for (const QRect& r : event->region()) {
     const QRect device = ToDevice(r, ratio);
     const QRect inside = device & frame_.rect();
-    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), frame_, QRectF(inside));
+    if (!inside.isEmpty() && backdrop) {
+      painter.drawImage(inside.topLeft(), FrameOverBackground(frame_, *backdrop, inside));
+    } else if (!inside.isEmpty()) {
+      painter.drawImage(QRectF(inside), frame_, QRectF(inside));
+    }
     // Past the frame's last device pixel, up to the window's last logical one.
     for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
       painter.fillRect(rest, Qt::transparent);
@@ -186,7 +207,15 @@ void LayeredWindow::MapAgainIfDropped() {
   QTimer::singleShot(kMapCheckDelay, this, [this] { MapAgainIfDropped(); });
 }
 
+const QImage* LayeredWindow::Backdrop() {
+  if (!X11Connection() || compositor_.Running()) return nullptr;
+  const QImage& under = background_.Under(NativeWindow(), frame_.size());
+  return under.size() == frame_.size() ? &under : nullptr;
+}
+
 void LayeredWindow::moveEvent(QMoveEvent*) {
+  background_.Moved();
+  if (X11Connection() && !compositor_.Running()) update();
   if (OnMoved) OnMoved();
 }
 

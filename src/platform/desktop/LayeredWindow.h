@@ -7,6 +7,7 @@
 
 #include "platform/desktop/CompositorWatch.h"
 #include "platform/desktop/InputShape.h"
+#include "platform/desktop/RootBackground.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
@@ -14,7 +15,8 @@ namespace platform {
 // A borderless window whose whole content is a 32-bit premultiplied frame, placed
 // with its top-left corner at a given screen point. Fully transparent pixels take
 // no mouse input. Without a compositing manager the window is shaped by the
-// frame's alpha instead, so it never shows as a black box.
+// frame's alpha instead and shows the frame blended over the desktop's background,
+// so it never shows as a black box.
 class LayeredWindow : public QWidget {
  public:
   explicit LayeredWindow(const QString& title);
@@ -34,6 +36,11 @@ class LayeredWindow : public QWidget {
 
   // Asks the window manager to leave the window out of task bars and pagers.
   void KeepOffTaskBar();
+
+  // On every workspace where the window manager allows it; where it does not, a window shown on
+  // another workspace than the one in view can be brought over.
+  bool OnWorkspaceInView();
+  void BringToWorkspaceInView();
 
   // Moves the window with the pointer while the left button is held.
   void StartDrag();
@@ -56,16 +63,22 @@ class LayeredWindow : public QWidget {
   bool event(QEvent*) override;
 
  private:
+  // Screen readers meet the window as a window, with the accessible name and description that
+  // its owner gives it.
+  static void InstallAccessible();
   // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
   void MapAgainIfDropped();
+  // What lies under the window where nobody shows the frame's alpha; nullptr where someone does.
+  const QImage* Backdrop();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
 
   QImage frame_;
   InputShape shape_;
   CompositorWatch compositor_;
+  RootBackground background_;
   bool onTop_ = false;
   bool manualDrag_ = false;
   bool mapPending_ = false;

@@ -12,9 +12,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/storage/ConfigFiles.h"
 #include "platform/storage/FileErrors.h"
 
 namespace platform {
@@ -22,10 +25,6 @@ namespace {
 
 constexpr std::string_view kShowRequest = "show\n";
 constexpr std::string_view kShowAnswer = "ok\n";
-
-bool OwnedPrivateFolder(const struct stat& info) {
-  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
-}
 
 bool PeerIsThisUser(int socket) {
   ucred peer{};
@@ -69,20 +68,90 @@ bool ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline) {
   return answer == kShowAnswer;
 }
 
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+  return text;
+}
+
+// Makes the folder, or checks the one there: a real directory of this user's, which gets mode
+// 0700 if it had a wider one. Empty when it is fit for use, else what is wrong with it.
+std::string PrivateFolderProblem(const std::filesystem::path& folder) {
+  const std::string quoted = "\"" + folder.string() + "\"";
+  std::error_code error;
+  std::filesystem::create_directories(folder.parent_path(), error);
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    return "cannot make the folder " + quoted + ": " + FileProblem(errno);
+  }
+  // Checked and repaired through one handle, so that nothing can be swapped in between.
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int openError = errno;
+    struct stat info {};
+    if (lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      return quoted + " is a symbolic link, not a folder";
+    }
+    if (openError == ENOTDIR) return quoted + " is not a folder";
+    return "cannot open the folder " + quoted + ": " + FileProblem(openError);
+  }
+  std::string problem;
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    problem = "cannot read the folder " + quoted + ": " + FileProblem(errno);
+  } else if (info.st_uid != geteuid()) {
+    problem = quoted + " belongs to another user (uid " + std::to_string(info.st_uid) + ")";
+  } else if ((info.st_mode & 077) != 0 && fchmod(fd, 0700) != 0) {
+    problem =
+        quoted + " may be entered by other users and cannot be made private: " + FileProblem(errno);
+  }
+  close(fd);
+  return problem;
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> PrivateRuntimeFolder() {
-  struct stat info {};
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] == '/' && stat(runtime, &info) == 0 &&
-      OwnedPrivateFolder(info)) {
-    return std::filesystem::path(runtime);
+std::size_t MaxSocketPath() {
+  return sizeof(sockaddr_un::sun_path) - 1;
+}
+
+InstanceFolder PrivateInstanceFolder(std::string_view socketName) {
+  std::vector<std::string> problems;
+  const auto fits = [&](const std::filesystem::path& folder) {
+    return (folder / socketName).string().size() <= MaxSocketPath();
+  };
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
+    struct stat info {};
+    const std::string quoted = "XDG_RUNTIME_DIR \"" + std::string(runtime) + "\"";
+    if (runtime[0] != '/') {
+      problems.push_back(quoted + " is not an absolute path");
+    } else if (stat(runtime, &info) != 0) {
+      problems.push_back(quoted + ": " + FileProblem(errno));
+    } else if (!S_ISDIR(info.st_mode)) {
+      problems.push_back(quoted + " is not a folder");
+    } else if (info.st_uid != geteuid()) {
+      problems.push_back(quoted + " belongs to another user");
+    } else if ((info.st_mode & 077) != 0) {
+      problems.push_back(quoted + " may be entered by other users");
+    } else if (!fits(runtime)) {
+      problems.push_back(quoted + " is too long a path for a socket");
+    } else {
+      return {runtime, ""};
+    }
   }
-  // Anyone can make names in /tmp: the folder must be a real directory of ours, not a link.
-  const std::filesystem::path fallback = "/tmp/glimmerpine-" + std::to_string(geteuid());
-  if (mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-  if (lstat(fallback.c_str(), &info) != 0 || !OwnedPrivateFolder(info)) return std::nullopt;
-  return fallback;
+  std::filesystem::path folder;
+  try {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    folder = (cache != nullptr && cache[0] == '/' ? std::filesystem::path(cache)
+                                                  : HomeFolder() / ".cache") /
+             "glimmerpine";
+  } catch (const std::runtime_error& e) {
+    problems.emplace_back(e.what());
+    return {{}, Joined(problems)};
+  }
+  const std::string problem = PrivateFolderProblem(folder);
+  if (problem.empty()) return {folder, Joined(problems)};
+  problems.push_back(problem);
+  return {{}, Joined(problems)};
 }
 
 std::string DisplayKey(const char* x11Display, const char* waylandDisplay) {
@@ -114,16 +183,17 @@ SingleInstance::~SingleInstance() {
 }
 
 std::filesystem::path SingleInstance::SocketPath() const {
-  return folder_.value_or("") / ("glimmerpine-" + key_ + ".socket");
+  return folder_ / SocketName();
 }
 
 SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience) {
-  folder_ = PrivateRuntimeFolder();
-  if (!folder_) {
-    error_ = "no private runtime folder for the instance lock";
+  const InstanceFolder place = PrivateInstanceFolder(SocketName());
+  if (place.folder.empty()) {
+    error_ = "no private folder for the instance lock: " + place.problem;
     return Outcome::Alone;
   }
-  const auto lockPath = *folder_ / ("glimmerpine-" + key_ + ".lock");
+  folder_ = place.folder;
+  const auto lockPath = folder_ / ("glimmerpine-" + key_ + ".lock");
   lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_ < 0) {
     error_ = FileErrorText("cannot open the instance lock", lockPath, FileProblem(errno));
@@ -132,6 +202,11 @@ SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
     if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return Outcome::First;
+    // No socket can be made there, so the running one cannot be asked.
+    if (!SocketFits()) {
+      error_ = SocketTooLong();
+      return Outcome::NoAnswer;
+    }
     // The holder may still be starting (no socket yet) or ending (no answer): try again until
     // it answers or lets go of the lock.
     if (AskRunningInstance(deadline)) {
@@ -159,6 +234,10 @@ bool SingleInstance::AskRunningInstance(std::chrono::steady_clock::time_point de
 
 bool SingleInstance::Listen(std::function<void()> onShow) {
   onShow_ = std::move(onShow);
+  if (!SocketFits()) {
+    error_ = SocketTooLong();
+    return false;
+  }
   const QString path = QString::fromStdString(SocketPath().string());
   // The lock is ours, so a socket there was left by an instance that has ended.
   QLocalServer::removeServer(path);
@@ -179,6 +258,20 @@ bool SingleInstance::Listen(std::function<void()> onShow) {
     }
   });
   return true;
+}
+
+std::string SingleInstance::SocketName() const {
+  return "glimmerpine-" + key_ + ".socket";
+}
+
+bool SingleInstance::SocketFits() const {
+  return SocketPath().string().size() <= MaxSocketPath();
+}
+
+std::string SingleInstance::SocketTooLong() const {
+  return "the socket path \"" + SocketPath().string() + "\" is too long (" +
+         std::to_string(SocketPath().string().size()) + " bytes, at most " +
+         std::to_string(MaxSocketPath()) + "), so a running ornament cannot be reached";
 }
 
 void SingleInstance::Answer(QLocalSocket* peer) {

@@ -27,8 +27,12 @@ std::string DesktopExecValue(std::string_view program) {
   }
   quoted += '"';
   // Then the escapes of a string value, which a reader undoes before the quoting.
+  return DesktopStringValue(quoted);
+}
+
+std::string DesktopStringValue(std::string_view text) {
   std::string value;
-  for (const char c : quoted) {
+  for (const char c : text) {
     switch (c) {
       case '\\':
         value += "\\\\";
@@ -56,6 +60,10 @@ std::string AutostartEntryText(const std::filesystem::path& executable) {
          "Comment=Holiday countdown ornament for the desktop\n"
          "Exec=" +
          DesktopExecValue(executable.string()) +
+         "\n"
+         // A launcher skips the entry once the program is gone, as after a purge that kept it.
+         "TryExec=" +
+         DesktopStringValue(executable.string()) +
          "\n"
          "Terminal=false\n"
          "NoDisplay=false\n"

@@ -13,6 +13,9 @@ std::filesystem::path AutostartEntryPath(const std::filesystem::path& executable
 // quotes, % doubled, and then backslashes and line breaks escaped for the string value.
 std::string DesktopExecValue(std::string_view program);
 
+// A desktop entry's string value: backslashes and line breaks escaped.
+std::string DesktopStringValue(std::string_view text);
+
 // The whole desktop entry that starts the program with the session.
 std::string AutostartEntryText(const std::filesystem::path& executable);
 

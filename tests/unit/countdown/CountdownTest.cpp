@@ -20,26 +20,20 @@ TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int sec
 TEST(Occasions, CaptionsCarryTheYearOfTheNextOccurrence) {
   struct Case {
     TDateTime now;
-    std::vector<std::string> captions;  // menu order
+    std::vector<std::string> years;  // menu order: December 24, December 25, January 1, January 7
   };
   const Case cases[] = {
-      {At(2008, 12, 1, 12),
-       {"Christmas - December 24 2008", "Christmas - December 25 2008", "New Year - January 1 2009",
-        "Julian Christmas - January 7 2009"}},
-      {At(2009, 1, 3),
-       {"Christmas - December 24 2009", "Christmas - December 25 2009", "New Year - January 1 2010",
-        "Julian Christmas - January 7 2009"}},
+      {At(2008, 12, 1, 12), {"2008", "2008", "2009", "2009"}},
+      {At(2009, 1, 3), {"2009", "2009", "2010", "2009"}},
       // Midnight itself still belongs to this year's occurrence.
-      {At(2008, 12, 25),
-       {"Christmas - December 24 2009", "Christmas - December 25 2008", "New Year - January 1 2009",
-        "Julian Christmas - January 7 2009"}},
+      {At(2008, 12, 25), {"2009", "2008", "2009", "2009"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> captions;
+    std::vector<std::string> years;
     for (const countdown::Occasion& occasion : countdown::Occasions) {
-      captions.push_back(countdown::OccasionCaption(occasion, c.now));
+      years.push_back(countdown::OccasionYearText(occasion, c.now));
     }
-    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(years, c.years);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 
 namespace {
@@ -41,50 +42,120 @@ TEST(SingleInstance, DisplayKeys) {
   }
 }
 
+// A runtime folder and a cache home of the test's own.
 class RuntimeFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/glimmer-instance.XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    if (saved) saved_ = saved;
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+      if (const char* value = std::getenv(name)) saved_[name] = value;
+    }
     setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
   }
   void TearDown() override {
-    if (saved_) {
-      setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+      if (saved_.contains(name)) {
+        setenv(name, saved_[name].c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
     }
     fs::remove_all(dir_);
   }
   fs::path dir_;
-  std::optional<std::string> saved_;
+  std::map<std::string, std::string> saved_;
 };
 
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 TEST_F(RuntimeFolder, OnlyAFolderNobodyElseMayEnter) {
-  const fs::path fallback = "/tmp/glimmerpine-" + std::to_string(geteuid());
+  const fs::path cache = dir_ / "cache" / "glimmerpine";
   fs::create_directory(dir_ / "open");
   chmod((dir_ / "open").c_str(), 0755);
   std::ofstream(dir_ / "file").put('x');
+  // A runtime folder whose socket path would not fit: 107 bytes at most.
+  const fs::path deep = dir_ / std::string(100 - dir_.string().size(), 'd');
+  fs::create_directory(deep);
+  chmod(deep.c_str(), 0700);
   const struct {
     std::string runtime;
     fs::path expected;
+    std::string problem;
   } cases[] = {
-      {dir_.string(), dir_},
-      {(dir_ / "open").string(), fallback},
-      {(dir_ / "file").string(), fallback},
-      {(dir_ / "missing").string(), fallback},
-      {"relative", fallback},
+      {dir_.string(), dir_, ""},
+      {(dir_ / "open").string(), cache, "may be entered by other users"},
+      {(dir_ / "file").string(), cache, "is not a folder"},
+      {(dir_ / "missing").string(), cache, "no such file"},
+      {"relative", cache, "is not an absolute path"},
+      {deep.string(), cache, "is too long a path for a socket"},
+      {"", cache, ""},
   };
   for (const auto& c : cases) {
     setenv("XDG_RUNTIME_DIR", c.runtime.c_str(), 1);
-    EXPECT_EQ(platform::PrivateRuntimeFolder().value_or("none"), c.expected) << c.runtime;
+    const platform::InstanceFolder place = platform::PrivateInstanceFolder("glimmerpine-_0.socket");
+    EXPECT_EQ(place.folder, c.expected) << c.runtime;
+    EXPECT_NE(place.problem.find(c.problem), std::string::npos) << place.problem;
+    if (!c.problem.empty()) {
+      EXPECT_NE(place.problem.find("XDG_RUNTIME_DIR \"" + c.runtime + "\""), std::string::npos);
+    }
+    if (c.expected == cache) {
+      EXPECT_EQ(ModeOf(cache), 0700u) << c.runtime;
+    }
   }
-  struct stat info {};
-  ASSERT_EQ(lstat(fallback.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(RuntimeFolder, TheCacheFolderIsRepairedOrNamedWithWhatIsWrong) {
+  unsetenv("XDG_RUNTIME_DIR");
+  const fs::path cache = dir_ / "cache" / "glimmerpine";
+  fs::create_directories(cache);
+  chmod(cache.c_str(), 0755);
+  EXPECT_EQ(platform::PrivateInstanceFolder("s").folder, cache);
+  EXPECT_EQ(ModeOf(cache), 0700u) << "the user's own open folder is made private";
+
+  fs::remove(cache);
+  fs::create_directory(dir_ / "elsewhere");
+  fs::create_directory_symlink(dir_ / "elsewhere", cache);
+  platform::InstanceFolder place = platform::PrivateInstanceFolder("s");
+  EXPECT_TRUE(place.folder.empty());
+  EXPECT_NE(place.problem.find("\"" + cache.string() + "\" is a symbolic link"), std::string::npos)
+      << place.problem;
+
+  fs::remove(cache);
+  std::ofstream(cache).put('x');
+  place = platform::PrivateInstanceFolder("s");
+  EXPECT_TRUE(place.folder.empty());
+  EXPECT_NE(place.problem.find("\"" + cache.string() + "\" is not a folder"), std::string::npos)
+      << place.problem;
+
+  // Without a folder the program runs, and says where and why.
+  platform::SingleInstance alone("_0");
+  EXPECT_EQ(alone.Claim(1s), Outcome::Alone);
+  EXPECT_NE(alone.Error().find(cache.string()), std::string::npos) << alone.Error();
+}
+
+TEST_F(RuntimeFolder, ASocketPathTooLongIsSaidAtOnce) {
+  // Both folders too long: the lock still keeps a second ornament out, without a wait.
+  const fs::path deep = dir_ / std::string(120, 'd');
+  fs::create_directory(deep);
+  chmod(deep.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+  setenv("XDG_CACHE_HOME", deep.c_str(), 1);
+  platform::SingleInstance first("_0");
+  ASSERT_EQ(first.Claim(1s), Outcome::First);
+  EXPECT_FALSE(first.Listen([] {}));
+  EXPECT_NE(first.Error().find("is too long"), std::string::npos) << first.Error();
+
+  platform::SingleInstance second("_0");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(second.Claim(30s), Outcome::NoAnswer);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "waited for an answer";
+  EXPECT_NE(second.Error().find(first.SocketPath().string()), std::string::npos) << second.Error();
 }
 
 // A socket file that nobody listens on, as a crashed instance leaves it.

@@ -59,6 +59,12 @@ TEST(DesktopExec, QuotesEveryReservedCharacter) {
   }
 }
 
+TEST(DesktopExec, TryExecIsThePlainPathAsAStringValue) {
+  // The program path as it is, since TryExec is no command line: no quotes, % kept.
+  const std::string text = platform::AutostartEntryText("/opt/100% \"x\"/a\\b\nc");
+  EXPECT_NE(text.find("\nTryExec=/opt/100% \"x\"/a\\\\b\\nc\n"), std::string::npos) << text;
+}
+
 using Autostart = TempConfig;
 
 TEST_F(Autostart, EntryIsWrittenAndRemoved) {
@@ -74,7 +80,7 @@ TEST_F(Autostart, EntryIsWrittenAndRemoved) {
   EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
   for (const char* line :
        {"\nType=Application\n", "\nName=Glimmerpine\n", "\nExec=\"/opt/my apps/glimmerpine\"\n",
-        "\nX-GNOME-Autostart-enabled=true\n"}) {
+        "\nTryExec=/opt/my apps/glimmerpine\n", "\nX-GNOME-Autostart-enabled=true\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   platform::SetAutostart(true, program);  // again: still one entry

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDBusServiceWatcher>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+namespace platform {
+
+// Qt picks the kind of its tray icon once, when the first icon is made: an item for the
+// StatusNotifierWatcher on the session bus if one is there then, else an XEmbed icon. A panel
+// that comes later, as at login, and hosts only items never shows that icon. This item fills
+// in: it registers with every watcher that appears while no XEmbed tray is there, and passes
+// the host's clicks on to the icon as Qt's own item does. It lives as the icon's child.
+class LateTrayItem : public QObject {
+ public:
+  static void Follow(QSystemTrayIcon& icon);
+
+ private:
+  explicit LateTrayItem(QSystemTrayIcon& icon);
+  void Offer();
+
+  QSystemTrayIcon& icon_;
+  QDBusServiceWatcher watcher_;
+  const QString service_;
+  bool exported_ = false;  // object and name on the bus
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/desktop/Workspaces.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/desktop/WindowStates.h"
+#include "platform/desktop/X11.h"
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+
+std::optional<uint32_t> CardinalProperty(xcb_connection_t* c, xcb_window_t window,
+                                         const char* name) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, Atom(c, name), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  std::optional<uint32_t> value;
+  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+    value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);
+  return value;
+}
+
+void RequestDesktop(xcb_connection_t* c, xcb_window_t window, uint32_t desktop) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = Atom(c, "_NET_WM_DESKTOP");
+  message.data.data32[0] = desktop;
+  message.data.data32[1] = 1;  // from a normal application
+  xcb_send_event(c, 0, RootWindow(c),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
+}  // namespace
+
+void ShowOnAllWorkspaces(xcb_connection_t* c, xcb_window_t window) {
+  RequestWmState(c, window, true, Atom(c, "_NET_WM_STATE_STICKY"));
+  RequestDesktop(c, window, kAllDesktops);
+}
+
+bool OnWorkspaceInView(xcb_connection_t* c, xcb_window_t window) {
+  const auto desktop = CardinalProperty(c, window, "_NET_WM_DESKTOP");
+  const auto current = CardinalProperty(c, RootWindow(c), "_NET_CURRENT_DESKTOP");
+  return !desktop || !current || *desktop == kAllDesktops || *desktop == *current;
+}
+
+void MoveToWorkspaceInView(xcb_connection_t* c, xcb_window_t window) {
+  if (const auto current = CardinalProperty(c, RootWindow(c), "_NET_CURRENT_DESKTOP")) {
+    RequestDesktop(c, window, *current);
+  }
+}
+
+}  // namespace platform

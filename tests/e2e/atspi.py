@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""What a screen reader learns of the program over the AT-SPI bus.
+
+  atspi.py window                      the ornament's accessible name, description and role, a
+                                       line each
+  atspi.py windows                     each window of the program: "ROLE: NAME", then its
+                                       controls, each "  ROLE: NAME" (unnamed ones as "")
+  atspi.py description-changes SECS    listens until the description has changed and three
+                                       seconds more (SECS at most), then prints how many times
+                                       it changed and the description
+  atspi.py menu SECS                   prints "listening", then for SECS seconds, for each menu
+                                       item that gets the focus, "focus: NAME", and for each menu
+                                       it lies in, "menu: NAME|NAME|..." once
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP = "Glimmerpine"
+
+
+def application(wait=20):
+    deadline = time.monotonic() + wait
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"no application named {APP} on the accessibility bus")
+
+
+def ornament(app, wait=20):
+    deadline = time.monotonic() + wait
+    while time.monotonic() < deadline:
+        for window in app:
+            if window is not None and window.name == APP:
+                return window
+        time.sleep(0.2)
+    names = [window.name for window in app if window is not None]
+    sys.exit(f"no window named {APP} among {names}")
+
+
+def from_app(event):
+    try:
+        return event.source.getApplication().name == APP
+    except Exception:  # the object went away meanwhile
+        return False
+
+
+def run_loop(seconds):
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+
+
+def window():
+    win = ornament(application())
+    print(win.name)
+    print(win.description)
+    print(win.getRoleName())
+
+
+def controls(node, depth=0):
+    for child in node:
+        if child is None or depth > 12:
+            continue
+        role = child.getRoleName()
+        if child.getState().contains(pyatspi.STATE_SHOWING) and role in (
+            "push button", "check box", "combo box", "list", "spin button", "text",
+            "radio button", "page tab", "label", "menu item"):
+            print(f"  {role}: {child.name}")
+        controls(child, depth + 1)
+
+
+def windows():
+    for win in application():
+        if win is None:
+            continue
+        print(f"{win.getRoleName()}: {win.name}")
+        controls(win)
+
+
+def description_changes(seconds):
+    win = ornament(application())
+    changes = []
+
+    def changed(event):
+        if from_app(event) and event.source.name == APP:
+            if not changes:
+                GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() and False)
+            changes.append(event.source.description)
+
+    pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-description")
+    run_loop(seconds)
+    print(len(changes))
+    print(win.description)
+
+
+def menu(seconds):
+    application()
+    seen = set()
+
+    def focused(event):
+        if not from_app(event) or not event.detail1:
+            return
+        item = event.source
+        if item.getRoleName() not in ("menu item", "check menu item", "radio menu item", "menu"):
+            return
+        print(f"focus: {item.name}", flush=True)
+        parent = item.parent
+        names = "|".join(child.name for child in parent if child is not None)
+        if names not in seen:
+            seen.add(names)
+            print(f"menu: {names}", flush=True)
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    print("listening", flush=True)
+    run_loop(seconds)
+
+
+if __name__ == "__main__":
+    what = sys.argv[1]
+    if what == "window":
+        window()
+    elif what == "windows":
+        windows()
+    elif what == "description-changes":
+        description_changes(float(sys.argv[2]))
+    elif what == "menu":
+        menu(float(sys.argv[2]))
+    else:
+        sys.exit(__doc__)

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# On every workspace: after a switch to workspace 2 the ornament is still on screen, and one
+# tray click hides it there. Where the window manager keeps it on one workspace only (moved
+# there by hand), a tray click or a second start from another workspace brings it over with
+# one click instead of hiding it where nobody sees it.
+source "$(dirname "$0")/lib.sh"
+
+start_desktop
+[ "$(xdotool get_num_desktops)" -ge 2 ] || xdotool set_num_desktops 2
+wait_for 5 bash -c '[ "$(xdotool get_num_desktops)" -ge 2 ]' || fail "openbox has $(xdotool get_num_desktops) workspaces"
+# The tray on every workspace, as a panel is.
+for tray in $(xdotool search --onlyvisible --class trayer); do xdotool set_desktop_for_window "$tray" -1; done
+start_program
+window_geometry "$WIN"
+opaque_point "$WIN"
+screenshot "$E2E_DIR/before.png"
+inside=$(rgb_at "$E2E_DIR/before.png" "$PX" "$PY")
+
+on_workspace() { [ "$(xdotool get_desktop)" = "$1" ]; }
+xdotool set_desktop 1
+wait_for 5 on_workspace 1 || fail "the view stayed on workspace $(xdotool get_desktop)"
+wait_for 5 ornament_visible || fail "the ornament is gone from workspace 2"
+eventually_shows "$PX" "$PY" "$inside" ||
+  fail "workspace 2 shows $(rgb_at "$E2E_DIR/probe.png" "$PX" "$PY"), not $inside, where the ornament is"
+desktop=$(xprop -id "$WIN" _NET_WM_DESKTOP | grep -o '[0-9]*$')
+[ "$desktop" = 4294967295 ] || fail "_NET_WM_DESKTOP is $desktop, not all workspaces"
+pass "after a switch to workspace 2 the ornament is still on screen, on all workspaces"
+
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_hidden || fail "one tray click on workspace 2 did not hide the ornament"
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_visible || fail "a second tray click did not show the ornament"
+pass "on workspace 2 one tray click hides it and one shows it"
+
+# The window kept to workspace 1 only, as a window manager without "all workspaces" does.
+on_desktop() { [ "$(xprop -id "$WIN" _NET_WM_DESKTOP | grep -o '[0-9]*$')" = "$1" ]; }
+xdotool set_desktop_for_window "$WIN" 0
+wait_for 5 on_desktop 0 || fail "the window could not be moved to workspace 1"
+wait_for 5 ornament_hidden || fail "the ornament still shows on workspace 2"
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_visible || fail "a tray click from workspace 2 did not bring the ornament over"
+on_desktop 1 || on_desktop 4294967295 || fail "the ornament is on $(xprop -id "$WIN" _NET_WM_DESKTOP)"
+pass "kept on workspace 1, one tray click from workspace 2 brings it over"
+
+xdotool set_desktop_for_window "$WIN" 0
+wait_for 5 on_desktop 0 || fail "the window could not be moved to workspace 1"
+wait_for 5 ornament_hidden || fail "the ornament still shows on workspace 2"
+status=0
+timeout 60 "$GLIMMER_PROGRAM" || status=$?
+[ "$status" = 0 ] || fail "a second start ended with status $status"
+wait_for 10 ornament_visible || fail "a second start from workspace 2 did not bring the ornament over"
+pass "kept on workspace 1, a second start from workspace 2 brings it over"
