@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# GNOME Shell 43 headless on Wayland (a virtual monitor) under gnome-session, the ornament through
+# XWayland. Mutter gives XWayland the lowest free display and has no option for it, so the whole
+# session runs in mount and network namespaces of its own with a private /tmp (this run's folder
+# bound back in); X clients join them through nsenter. xdotool reaches only X clients there, not
+# the compositor, so input goes through Mutter's RemoteDesktop interface (remote_input.py) and
+# screenshots through gnome-screenshot.
+DESKTOP=gnome-wayland
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/gnome.sh"
+
+# gnome-session starts the shell from org.gnome.Shell.desktop: here, the headless one.
+mkdir -p "$RUN_DIR/data/applications"
+sed 's|^Exec=.*|Exec=gnome-shell --headless --wayland --virtual-monitor 1280x800|' \
+  /usr/share/applications/org.gnome.Shell.desktop >"$RUN_DIR/data/applications/org.gnome.Shell.desktop"
+
+cat >"$RUN_DIR/private-tmp" <<'EOF2'
+#!/usr/bin/env bash
+# Inside the new namespaces: a private /tmp with this run's folder bound back in, then the command.
+set -e
+mount --bind "$GLIMMER_DESKTOP_RUN" /mnt
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
+mkdir -p "$GLIMMER_DESKTOP_RUN"
+mount --bind /mnt "$GLIMMER_DESKTOP_RUN"
+umount /mnt
+exec "$@"
+EOF2
+chmod +x "$RUN_DIR/private-tmp"
+
+# X clients run in the session's namespaces, on XWayland's :0 with mutter's authority file.
+x() {
+  local auth
+  auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+  nsenter -t "$SESSION_PID" -m -n env DISPLAY=:0 XAUTHORITY="$auth" "$@"
+}
+shot() {
+  rm -f "$RUN_DIR/shot.png"
+  x gnome-screenshot -f "$RUN_DIR/shot.png" >>"$LOG" 2>&1 && convert "$RUN_DIR/shot.png" -depth 8 "ppm:$1"
+}
+
+# Input through remote_input.py: one command, one reply.
+send() {
+  local reply
+  (trap '' PIPE; echo "$*" >&"$INPUT_COMMANDS") || why "remote input '$*': the helper is gone" || return 1
+  read -r -t 10 reply <&"$INPUT_REPLIES"
+  [ "$reply" = ok ] || why "remote input '$*': $reply"
+}
+pointer_to() { send move "$1" "$2"; }
+button() { send "${1#mouse}" "$2"; }
+double_click() { send click 1 && send click 1; }
+key() {
+  local -A keysyms=([Escape]=ff1b [Down]=ff54 [Return]=ff0d)
+  send key "${keysyms[$1]}"
+}
+
+desktop_login() {
+  export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+  gnome_buses || return 1
+  XDG_CONFIG_DIRS=$RUN_DIR/config-dirs XDG_DATA_DIRS=$RUN_DIR/data:/usr/local/share:/usr/share \
+    spawn unshare --mount --net --propagation private "$RUN_DIR/private-tmp" \
+    gnome-session --builtin --session=e2e --disable-acceleration-check
+  SESSION_PID=$LAST_PID
+  wait_for 60 on_bus org.gnome.Mutter.RemoteDesktop || why "the shell did not start" || return 1
+  [ -z "${INPUT_COMMANDS:-}" ] || exec {INPUT_COMMANDS}>&- {INPUT_REPLIES}<&-
+  rm -f "$RUN_DIR/input-commands" "$RUN_DIR/input-replies"
+  mkfifo "$RUN_DIR/input-commands" "$RUN_DIR/input-replies"
+  spawn /usr/bin/python3 "$DESKTOPS_DIR/remote_input.py" "$RUN_DIR/input-commands" "$RUN_DIR/input-replies"
+  exec {INPUT_COMMANDS}>"$RUN_DIR/input-commands" {INPUT_REPLIES}<"$RUN_DIR/input-replies"
+  wait_for 60 gnome_ready || why "GNOME did not come up" || return 1
+}
+
+run_matrix

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# KDE Plasma 5.27 on Wayland: KWin's Wayland compositor nested in an Xvfb window, the ornament
+# through XWayland, kded with the tray's watcher, plasmashell and ksmserver. KWin's output fills
+# the Xvfb screen, so xdotool and screenshots on Xvfb are the compositor's own input and picture.
+DESKTOP=kde-wayland
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/kde.sh"
+
+# The installed kwin_wayland carries a file capability, which a container may refuse to exec;
+# a copy has none.
+cp /usr/bin/kwin_wayland "$RUN_DIR/kwin_wayland"
+
+# XWayland's display: KWin takes the first free one, and the command line of its Xwayland says it.
+xwayland_display() {
+  local pid
+  for pid in $(pgrep -P "$KWIN_PID" Xwayland); do
+    tr '\0' '\n' <"/proc/$pid/cmdline" | grep -m1 '^:[0-9]*$' && return 0
+  done
+  return 1
+}
+
+desktop_login() {
+  start_xvfb HOST_DISPLAY || return 1
+  INPUT_DISPLAY=$HOST_DISPLAY
+  start_bus DBUS_SESSION_BUS_ADDRESS bus || return 1
+  export DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=glimmer-kwin-$$
+  DISPLAY=$HOST_DISPLAY QT_QPA_PLATFORM=xcb spawn "$RUN_DIR/kwin_wayland" --x11-display "$HOST_DISPLAY" \
+    --socket "$WAYLAND_DISPLAY" --xwayland --width 1280 --height 800
+  KWIN_PID=$LAST_PID
+  wait_for 30 xwayland_display || why "KWin started no XWayland" || return 1
+  CLIENT_DISPLAY=$(xwayland_display)
+  DISPLAYS+=("${CLIENT_DISPLAY#:}=$KWIN_PID" "${CLIENT_DISPLAY#:}=$(pgrep -P "$KWIN_PID" Xwayland | head -1)")
+  wait_for 30 x xdpyinfo || why "XWayland $CLIENT_DISPLAY does not answer" || return 1
+  export DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=wayland
+  kde_environment WAYLAND_DISPLAY
+  # Without ksmserver's second phase nothing loads the tray's watcher into kded.
+  spawn kded5
+  wait_for 30 on_bus org.kde.kded5 || why "kded5 did not start" || return 1
+  dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadModule \
+    string:statusnotifierwatcher >>"$LOG" 2>&1 || why "kded5 did not load the tray's watcher" || return 1
+  spawn plasmashell --no-respawn
+  rm -f "$XDG_RUNTIME_DIR"/KSMserver*
+  spawn ksmserver --no-lockscreen
+  SESSION_PID=$LAST_PID
+  wait_for 60 plasma_ready || plasma_not_ready || return 1
+  export QT_QPA_PLATFORM=xcb
+}
+# No Plasma Wayland login (startplasma-wayland) here to start the autostart entries: the second
+# login starts the ornament as that would, as a client of ksmserver.
+AUTOSTART_CHECK=start-in-session
+desktop_autostart() {
+  local file
+  file=$(ls "$XDG_RUNTIME_DIR"/KSMserver* 2>/dev/null | head -1)
+  [ -n "$file" ] || why "ksmserver wrote no address" || return 1
+  x env SESSION_MANAGER="$(head -1 "$file")" "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
+  PIDS+=($!)
+  wait_for 30 ornament_window
+}
+x() { DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+
+run_matrix

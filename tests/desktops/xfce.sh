@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Xfce 4.18 under xfce4-session (xfwm4, xfce4-panel with its systray, xfdesktop), with xfwm4's
+# compositor on or off: xfce.sh on|off.
+COMPOSITOR=${1:?on or off}
+DESKTOP=xfce-compositor-$COMPOSITOR
+source "$(dirname "$0")/lib.sh"
+
+channels=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
+mkdir -p "$channels" "$XDG_DATA_HOME/dbus-1/services"
+# The stock panel layout, so that the panel asks nothing at its first start.
+cp /etc/xdg/xfce4/panel/default.xml "$channels/xfce4-panel.xml"
+[ "$COMPOSITOR" = on ] && compositing=true || compositing=false
+cat >"$channels/xfwm4.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="use_compositing" type="bool" value="$compositing"/>
+    <property name="workspace_count" type="int" value="2"/>
+  </property>
+</channel>
+EOF
+# No saved session: what starts at login is the autostart entries.
+cat >"$channels/xfce4-session.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-session" version="1.0">
+  <property name="general" type="empty">
+    <property name="SaveOnExit" type="bool" value="false"/>
+  </property>
+</channel>
+EOF
+# xfdesktop would activate whatever file manager is installed (and xfce4-session 4.18.1 crashed
+# when that was nemo).
+printf '[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/bin/false\n' \
+  >"$XDG_DATA_HOME/dbus-1/services/org.freedesktop.FileManager1.service"
+hide_system_autostart
+
+xfce_ready() {
+  x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+    x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_SYSTEM_TRAY_S0 &&
+    on_bus org.kde.StatusNotifierWatcher &&
+    x xdotool search --onlyvisible --class xfdesktop >/dev/null && desktop_drawn &&
+    { [ "$COMPOSITOR" = off ] || x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_WM_CM_S0; }
+}
+
+desktop_login() {
+  start_xvfb XDISPLAY || return 1
+  CLIENT_DISPLAY=$XDISPLAY INPUT_DISPLAY=$XDISPLAY
+  export DISPLAY=$XDISPLAY XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_TYPE=x11
+  start_bus DBUS_SESSION_BUS_ADDRESS bus || return 1
+  export DBUS_SESSION_BUS_ADDRESS
+  spawn xfce4-session
+  SESSION_PID=$LAST_PID
+  wait_for 60 xfce_ready || why "xfce did not come up" || return 1
+  if [ "$COMPOSITOR" = off ] && x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_WM_CM_S0; then
+    why "xfwm4 composites although it was told not to"
+  fi
+}
+
+desktop_logout() {
+  xfce4-session-logout --logout >>"$LOG" 2>&1 || why "xfce4-session-logout failed" || return 1
+  wait_for 30 exited "$SESSION_PID" || why "xfce4-session did not end at the logout"
+}
+
+run_matrix
