@@ -69,6 +69,13 @@ start_audio() {
   wait_for 10 pactl info || fail "pulseaudio did not start"
 }
 
+# A private session bus for the program and the test's stand-ins.
+start_session_bus() {
+  spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
+  wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
 # The usual desktop: X, wallpaper, compositor, window manager, tray host, audio.
 start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; }
 

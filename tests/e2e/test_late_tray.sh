@@ -9,10 +9,7 @@ start_compositor
 start_wm
 start_audio
 
-spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
-wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 items=$E2E_DIR/items
 start_watcher() {

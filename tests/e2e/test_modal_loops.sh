@@ -182,10 +182,7 @@ kill "$PROGRAM_PID"
 wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
 kill "$WM_PID"
 wait "$WM_PID" 2>/dev/null || true
-spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"
-wait_for 10 grep -q . "$E2E_DIR/bus-address" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 NO_AT_BRIDGE=1 spawn xfwm4 --compositor=off
 wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "xfwm4 did not start"
 start_before_the_hour '2026-12-24 11:59:35'

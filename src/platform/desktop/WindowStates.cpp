@@ -1,5 +1,6 @@
 #include "platform/desktop/WindowStates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -7,21 +8,24 @@
 
 namespace platform {
 
-void RequestWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_atom_t first,
-                    xcb_atom_t second) {
+void SendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* type,
+                         std::array<uint32_t, 5> data) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = Atom(c, "_NET_WM_STATE");
-  message.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-  message.data.data32[1] = first;
-  message.data.data32[2] = second;
-  message.data.data32[3] = 1;  // from a normal application
+  message.type = Atom(c, type);
+  std::copy(data.begin(), data.end(), message.data.data32);
   xcb_send_event(c, 0, RootWindow(c),
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(c);
+}
+
+void RequestWmState(xcb_connection_t* c, xcb_window_t window, bool add, xcb_atom_t first,
+                    xcb_atom_t second) {
+  // _NET_WM_STATE_ADD or _REMOVE, the states, and 1: from a normal application.
+  SendToWindowManager(c, window, "_NET_WM_STATE", {add ? 1u : 0u, first, second, 1, 0});
 }
 
 void SetWithdrawnWmState(xcb_connection_t* c, xcb_window_t window, xcb_atom_t state, bool on) {

@@ -23,18 +23,9 @@ std::optional<uint32_t> CardinalProperty(xcb_connection_t* c, xcb_window_t windo
   return value;
 }
 
+// 1: the request comes from a normal application.
 void RequestDesktop(xcb_connection_t* c, xcb_window_t window, uint32_t desktop) {
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = Atom(c, "_NET_WM_DESKTOP");
-  message.data.data32[0] = desktop;
-  message.data.data32[1] = 1;  // from a normal application
-  xcb_send_event(c, 0, RootWindow(c),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  SendToWindowManager(c, window, "_NET_WM_DESKTOP", {desktop, 1, 0, 0, 0});
 }
 
 }  // namespace
