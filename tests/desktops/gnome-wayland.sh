@@ -2,7 +2,7 @@
 # GNOME Shell 43 headless on Wayland (a virtual monitor) under gnome-session, the ornament through
 # XWayland. Mutter gives XWayland the lowest free display and has no option for it, so the whole
 # session runs in mount and network namespaces of its own with a private /tmp (this run's folder
-# bound back in); X clients join them through nsenter. xdotool reaches only X clients there, not
+# and the program's bound back in); X clients join them through nsenter. xdotool reaches only X clients there, not
 # the compositor, so input goes through Mutter's RemoteDesktop interface (remote_input.py) and
 # screenshots through gnome-screenshot.
 DESKTOP=gnome-wayland
@@ -16,13 +16,17 @@ sed 's|^Exec=.*|Exec=gnome-shell --headless --wayland --virtual-monitor 1280x800
 
 cat >"$RUN_DIR/private-tmp" <<'EOF2'
 #!/usr/bin/env bash
-# Inside the new namespaces: a private /tmp with this run's folder bound back in, then the command.
+# Inside the new namespaces: a private /tmp with this run's folder and the program's folder (when
+# they lie in /tmp) bound back in, then the command.
 set -e
-mount --bind "$GLIMMER_DESKTOP_RUN" /mnt
+mount --bind /tmp /mnt
 mount -t tmpfs -o mode=1777 tmpfs /tmp
 mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
-mkdir -p "$GLIMMER_DESKTOP_RUN"
-mount --bind /mnt "$GLIMMER_DESKTOP_RUN"
+for folder in "$GLIMMER_DESKTOP_RUN" "$(dirname "$GLIMMER_PROGRAM")"; do
+  case $folder in
+    /tmp/*) mkdir -p "$folder" && mount --bind "/mnt${folder#/tmp}" "$folder" ;;
+  esac
+done
 umount /mnt
 exec "$@"
 EOF2
