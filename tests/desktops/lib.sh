@@ -141,6 +141,7 @@ ornament_window() {
   return 1
 }
 ornament_gone() { ! ornament_window >/dev/null; }
+ornament_active() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 geometry() {  # sets X Y WIDTH HEIGHT of window $1
   local SCREEN WINDOW
   eval "$(x xdotool getwindowgeometry --shell "$1")"
@@ -278,6 +279,9 @@ tray_hides_and_shows() {
   tray_click || return 1
   wait_for 10 ornament_window || why "a second click on the tray icon did not show the ornament" || return 1
   WIN=$(ornament_window)
+  # The panel keeps the keyboard after a double click on its icon; give it back.
+  [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ] && key Escape
+  return 0
 }
 # Show/Hide from the ornament's own menu, the fourth item.
 hide_by_menu() {
@@ -336,6 +340,9 @@ clicks() {
   click_at "$OX" "$OY" 3
   wait_for 5 popup_menus || why "a right click on an opaque pixel opened no menu" || return 1
   read -r mx my < <(popup_menus | head -1)
+  # Keys reach the menu once the window manager has made the ornament, which the right click
+  # focused, the active window (GNOME on Wayland can take a while under load).
+  wait_for 5 ornament_active || note "the ornament did not become the active window"
   key Escape
   wait_for 5 no_popup_menu || why "Escape left the menu open" || return 1
   ! grep -q ButtonPress "$XEV_LOG" || why "the click on an opaque pixel reached the window beneath" || return 1
