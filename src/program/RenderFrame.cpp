@@ -81,7 +81,7 @@ std::string CannotWrite(const std::string& output, std::string_view problem) {
 // The output is replaced through a rename, so only a regular file or a new one in a folder that
 // is there will do: a FIFO or a device would take the frame somewhere else, or block for good.
 void CheckOutput(const std::string& output) {
-  struct stat st {};
+  struct stat st = {};
   if (stat(output.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) throw Failure(CannotWrite(output, "it is a directory"));
     if (!S_ISREG(st.st_mode)) throw Failure(CannotWrite(output, "it is not a regular file"));

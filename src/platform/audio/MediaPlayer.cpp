@@ -50,7 +50,7 @@ MediaPlayer::~MediaPlayer() {
 
 void MediaPlayer::CheckFile() const {
   using Kind = MediaError::Kind;
-  struct stat st {};
+  struct stat st = {};
   if (::stat(fileName_.c_str(), &st) != 0) {
     const int err = errno;
     if (err == ENOENT || err == ENOTDIR || fileName_.empty())

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-struct _Mix_Music;
+#include <SDL2/SDL_mixer.h>
 
 namespace platform {
 
@@ -98,7 +98,7 @@ class MediaPlayer {
 
   std::string fileName_;
   State state_ = State::Closed;
-  _Mix_Music* music_ = nullptr;
+  Mix_Music* music_ = nullptr;
   bool deviceHeld_ = false;
   std::int32_t durationMs_ = -1;
   std::int32_t positionMs_ = 0;  // position while not playing

@@ -152,7 +152,7 @@ void PngImage::LoadFromFile(const std::filesystem::path& path) {
   // otherwise block the open or the reads for good.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) Fail(name, FileProblem(errno));
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     Fail(name, S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file");

@@ -87,7 +87,7 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     const int openError = errno;
-    struct stat info {};
+    struct stat info = {};
     if (lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
       return quoted + " is a symbolic link, not a folder";
     }
@@ -95,7 +95,7 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
     return "cannot open the folder " + quoted + ": " + FileProblem(openError);
   }
   std::string problem;
-  struct stat info {};
+  struct stat info = {};
   if (fstat(fd, &info) != 0) {
     problem = "cannot read the folder " + quoted + ": " + FileProblem(errno);
   } else if (info.st_uid != geteuid()) {
@@ -120,7 +120,7 @@ InstanceFolder PrivateInstanceFolder(std::string_view socketName) {
     return (folder / socketName).string().size() <= MaxSocketPath();
   };
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
-    struct stat info {};
+    struct stat info = {};
     const std::string quoted = "XDG_RUNTIME_DIR \"" + std::string(runtime) + "\"";
     if (runtime[0] != '/') {
       problems.push_back(quoted + " is not an absolute path");

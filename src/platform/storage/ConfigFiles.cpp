@@ -58,7 +58,7 @@ bool IsStaleTemporary(const std::filesystem::path& file, const std::string& pref
     const char c = name[i];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   }
-  struct stat st {};
+  struct stat st = {};
   if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     return false;
   }
@@ -122,7 +122,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     ThrowErrno(errno, "open");
   }
-  struct stat st {};
+  struct stat st = {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const bool folder = S_ISDIR(st.st_mode);
     close(fd);
@@ -166,7 +166,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   TempFile temp(fd, pattern);
 
   // A replaced file keeps its permissions; a new one stays private to the user unless asked.
-  struct stat existing {};
+  struct stat existing = {};
   if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     fchmod(temp.Fd(), existing.st_mode & 07777);
   } else if (access == NewFileAccess::AsUmaskAllows) {

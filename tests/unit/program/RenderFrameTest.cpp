@@ -201,7 +201,7 @@ TEST(RenderFrame, WritesOnlyFilesAndKeepsTheOldOneWhenAWriteFails) {
   EXPECT_FALSE(QImage(out).isNull());
   const QString fresh = dir.filePath(QStringLiteral("fresh.png"));
   ASSERT_EQ(Render({"--render-frame", fresh}, [] { umask(022); }).status, 0);
-  struct stat st {};
+  struct stat st = {};
   ASSERT_EQ(stat(fresh.toLocal8Bit().constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' '), "frame.png fresh.png");

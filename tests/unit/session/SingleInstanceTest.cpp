@@ -70,7 +70,7 @@ class RuntimeFolder : public ::testing::Test {
 };
 
 mode_t ModeOf(const fs::path& path) {
-  struct stat info {};
+  struct stat info = {};
   return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
