@@ -36,7 +36,7 @@ chmod +x "$RUN_DIR/private-tmp"
 x() {
   local auth
   auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-  nsenter -t "$SESSION_PID" -m -n env DISPLAY=:0 XAUTHORITY="$auth" "$@"
+  $(quick_limit "$1") nsenter -t "$SESSION_PID" -m -n env DISPLAY=:0 XAUTHORITY="$auth" "$@"
 }
 shot() {
   rm -f "$RUN_DIR/shot.png"

@@ -56,6 +56,6 @@ desktop_autostart() {
   PIDS+=($!)
   wait_for 30 ornament_window
 }
-x() { DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
+x() { DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=xcb $(quick_limit "$1") "$@"; }
 
 run_matrix

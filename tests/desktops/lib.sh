@@ -125,11 +125,21 @@ hide_system_autostart() {
 # ---- The screen and input; a desktop's file replaces these where they differ ----
 CLIENT_DISPLAY=""  # where the ornament and other X clients run
 INPUT_DISPLAY=""   # where xdotool sends input and screenshots are taken
-x() { DISPLAY=$CLIENT_DISPLAY "$@"; }
-shot() { DISPLAY=$INPUT_DISPLAY import -window root -depth 8 "ppm:$1"; }
-pointer_to() { DISPLAY=$INPUT_DISPLAY xdotool mousemove "$1" "$2"; }
-button() { DISPLAY=$INPUT_DISPLAY xdotool "$@"; }  # button click|mousedown|mouseup N
-key() { DISPLAY=$INPUT_DISPLAY xdotool key "$1"; }
+# A query or an input step that hangs (an X server or compositor that stopped answering) ends
+# after QUICK_LIMIT seconds and fails its check; long-lived clients (the program, xev) are not
+# limited.
+QUICK_LIMIT=${QUICK_LIMIT:-30}
+quick_limit() {  # prints the timeout prefix for a command that must return soon
+  case "$(basename "$1")" in
+    xdotool | xprop | xwininfo | xdpyinfo | import | gnome-screenshot | python3 | convert)
+      echo timeout -k 5 "$QUICK_LIMIT" ;;
+  esac
+}
+x() { DISPLAY=$CLIENT_DISPLAY $(quick_limit "$1") "$@"; }
+shot() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" import -window root -depth 8 "ppm:$1"; }
+pointer_to() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" xdotool mousemove "$1" "$2"; }
+button() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" xdotool "$@"; }  # click|mousedown|mouseup N
+key() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" xdotool key "$1"; }
 click_at() { pointer_to "$1" "$2" && sleep 0.1 && button click "$3"; }
 
 # ---- The ornament ----

@@ -57,7 +57,7 @@ desktop_login() {
 }
 
 desktop_logout() {
-  xfce4-session-logout --logout >>"$LOG" 2>&1 || why "xfce4-session-logout failed" || return 1
+  timeout -k 5 "$QUICK_LIMIT" xfce4-session-logout --logout >>"$LOG" 2>&1 || why "xfce4-session-logout failed" || return 1
   wait_for 30 exited "$SESSION_PID" || why "xfce4-session did not end at the logout"
 }
 
