@@ -41,4 +41,13 @@ enum class NewFileAccess { OwnerOnly, AsUmaskAllows };
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          NewFileAccess access = NewFileAccess::OwnerOnly);
 
+// Moves a file that cannot be used out of the way, to "<name>.bad-YYYYMMDD-HHMMSS" (local time)
+// beside it, with "-2", "-3"... added when that name is taken; returns the new name. Throws
+// std::system_error when it cannot be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& file);
+
+// Removes the temporary files that saves of `file` left when they were ended before their
+// rename, however old; a temporary that a save is writing right now is left alone.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace platform
