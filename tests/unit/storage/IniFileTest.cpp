@@ -1,12 +1,17 @@
 #include "platform/storage/IniFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <stdexcept>
+#include <system_error>
 
 #include "TempConfig.h"
 #include "platform/storage/ConfigFiles.h"
@@ -278,6 +283,53 @@ TEST_F(ConfigFiles, SaveRemovesOnlyStaleTemporariesOfItsOwnFile) {
             (std::vector<std::string>{"s.ini", "s.ini.tmp-", "s.ini.tmp-ab.def",
                                       "s.ini.tmp-abcdefg", "s.ini.tmp-folder", "s.ini.tmp-fresh1",
                                       "s.ini.tmp-link01", "t.ini.tmp-abcdef"}));
+}
+
+// At a start every temporary a killed save left goes, however fresh; one that a save holds
+// (it locks its temporary until the rename) stays, and so does everything else.
+TEST_F(ConfigFiles, StartRemovesLeftoverTemporariesButNotOneBeingWritten) {
+  const auto real = dir_ / "real" / "s.ini";
+  const auto file = dir_ / "Verholt" / "s.ini";  // a link, as the save follows it
+  WriteFile(real, "[S]\n");
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink(real, file);
+  const auto folder = real.parent_path();
+  for (const char* name : {"s.ini.tmp-a1B2c3", "s.ini.tmp-fresh1", "s.ini.tmp-inuse1",
+                           "s.ini.tmp-abcdefg", "t.ini.tmp-abcdef"}) {
+    WriteFile(folder / name, "partial");
+  }
+  std::filesystem::create_directory(folder / "s.ini.tmp-folder");
+  std::filesystem::create_symlink(folder / "t.ini.tmp-abcdef", folder / "s.ini.tmp-link01");
+  WriteFile(file.parent_path() / "s.ini.tmp-beside", "not where saves write");
+  const int held = open((folder / "s.ini.tmp-inuse1").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  platform::RemoveLeftoverTemporaries(file);
+  close(held);
+  EXPECT_EQ(FilesIn(folder),
+            (std::vector<std::string>{"s.ini", "s.ini.tmp-abcdefg", "s.ini.tmp-folder",
+                                      "s.ini.tmp-inuse1", "s.ini.tmp-link01", "t.ini.tmp-abcdef"}));
+  EXPECT_EQ(FilesIn(file.parent_path()), (std::vector<std::string>{"s.ini", "s.ini.tmp-beside"}));
+  EXPECT_NO_THROW(platform::RemoveLeftoverTemporaries(dir_ / "none" / "s.ini"));
+}
+
+TEST_F(ConfigFiles, KeepAsideMovesTheFileToAFreeDatedName) {
+  const auto file = dir_ / "s.ini";
+  std::vector<std::filesystem::path> aside;
+  for (int i = 0; i < 3; ++i) {
+    WriteFile(file, "content " + std::to_string(i));
+    aside.push_back(platform::KeepAside(file));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFile(aside.back()), "content " + std::to_string(i));
+  }
+  const std::regex dated(R"(s\.ini\.bad-20[0-9]{6}-[0-9]{6}(-[23])?)");
+  for (const auto& path : aside) {
+    EXPECT_TRUE(std::regex_match(path.filename().string(), dated)) << path;
+    EXPECT_EQ(path.parent_path(), dir_);
+  }
+  EXPECT_EQ(FilesIn(dir_).size(), 3u);
+  EXPECT_THROW(platform::KeepAside(dir_ / "missing.ini"), std::system_error);
 }
 
 TEST_F(ConfigFiles, FailedSaveLeavesTheOldFileAndNoTemporary) {
