@@ -36,8 +36,9 @@ enum class NewFileAccess { OwnerOnly, AsUmaskAllows };
 
 // Replaces the file in one step: the contents go to a temporary file beside it, which is synced
 // and renamed over the target, so a reader sees the old file or the new one, never a part.
-// Missing folders are created; a symbolic link is followed and kept. On failure the target is
-// untouched, the temporary file removed, and std::system_error thrown.
+// Missing folders are created; a symbolic link is followed and kept. The temporary file is
+// locked until the rename (see RemoveLeftoverTemporaries). On failure the target is untouched,
+// the temporary file removed, and std::system_error thrown.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          NewFileAccess access = NewFileAccess::OwnerOnly);
 
