@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Settings that cannot be used: garbage values, wrong numbers and missing keys give the
-# defaults; a settings location that cannot be written, or a file that cannot be read, still
-# lets the ornament start, and the user is told what could not be saved.
+# defaults, and a line that cannot be read is kept and named once; a settings location that
+# cannot be written, or a file that cannot be read, still lets the ornament start, and the user
+# is told what could not be saved; a file too large is kept aside and saves go on; an odd
+# section header is kept and stops nothing; a start removes what killed saves left.
 source "$(dirname "$0")/lib.sh"
 
 make_program_folder "$E2E_DIR/program"
