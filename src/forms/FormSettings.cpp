@@ -1,6 +1,7 @@
 // What survives a restart: placement, check marks, skin, sound, font and occasion.
 #include <QGuiApplication>
 #include <QScreen>
+#include <iostream>
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/storage/Autostart.h"
@@ -37,6 +38,10 @@ void TfrmVQCountdownClock::ConnectStorage() {
         });
   }
   FormStorage1.OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
+  // A kept line loses nothing, so it is no reason for a box at every start.
+  FormStorage1.OnUnreadableLines = [](const std::string& text) {
+    std::cerr << "glimmerpine: " << text << std::endl;
+  };
   FormStorage1.OnSavePlacement = [this] { FormStorage1SavePlacement(); };
 }
 

@@ -39,6 +39,9 @@ int RunOrnament(int& argc, char** argv) {
       std::cerr << "glimmerpine: " << instance.Error() << "; starting all the same" << std::endl;
       break;
     case platform::SingleInstance::Outcome::First:
+      // No other ornament of this display runs, so no save of its is under way: what a killed
+      // save left goes now rather than at the next save.
+      platform::RemoveLeftoverTemporaries(platform::SettingsFilePath());
       break;
   }
   QApplication application(argc, argv);

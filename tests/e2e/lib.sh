@@ -69,6 +69,19 @@ start_audio() {
   wait_for 10 pactl info || fail "pulseaudio did not start"
 }
 
+# A session bus with the accessibility bus beside it, as a desktop session has them; read it
+# with tests/e2e/atspi.py.
+start_accessibility_bus() {
+  spawn dbus-daemon --session --nofork --print-address=9 9>"$E2E_DIR/bus"
+  wait_for 10 grep -q . "$E2E_DIR/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus")
+  spawn /usr/libexec/at-spi-bus-launcher --launch-immediately
+  # Asked before the launcher has its name, the bus would start a second one of its own.
+  wait_for 10 bash -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q "boolean true"' ||
+    fail "no accessibility bus"
+}
+
 # A private session bus for the program and the test's stand-ins.
 start_session_bus() {
   spawn dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus-address"

@@ -6,17 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 ATSPI=(/usr/bin/python3 "$(dirname "$0")/atspi.py")
 
-# A session bus with the accessibility bus beside it, as a desktop session has them.
-start_accessibility_bus() {
-  spawn dbus-daemon --session --nofork --print-address=9 9>"$E2E_DIR/bus"
-  wait_for 10 grep -q . "$E2E_DIR/bus" || fail "no session bus"
-  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_DIR/bus")
-  spawn /usr/libexec/at-spi-bus-launcher --launch-immediately
-  # Asked before the launcher has its name, the bus would start a second one of its own.
-  wait_for 10 bash -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q "boolean true"' ||
-    fail "no accessibility bus"
-}
 # The program at a fixed moment with its clock running on, libfaketime preloaded so that the
 # windows and PROGRAM_PID are the program's own: start_at "YYYY-MM-DD HH:MM:SS".
 start_at() {

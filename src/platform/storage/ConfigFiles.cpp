@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -33,6 +35,19 @@ class TempFile {
   ~TempFile() {
     if (fd_ >= 0) close(fd_);
     if (!path_.empty()) unlink(path_.c_str());
+    if (lock_ >= 0) close(lock_);
+  }
+  // Holds a lock on the file until this is destroyed, through a descriptor of its own so that
+  // Close still reports the write's errors: a start's clean-up leaves a locked temporary alone.
+  // False when the clean-up took the file before the lock was held.
+  bool Lock() {
+    lock_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock_ < 0) return false;
+    if (flock(lock_, LOCK_EX) != 0) return true;  // no locks on this file system
+    struct stat named = {};
+    struct stat ours = {};
+    return stat(path_.c_str(), &named) == 0 && fstat(fd_, &ours) == 0 &&
+           named.st_dev == ours.st_dev && named.st_ino == ours.st_ino;
   }
   int Fd() const { return fd_; }
   const std::filesystem::path& Path() const { return path_; }
@@ -46,18 +61,33 @@ class TempFile {
  private:
   int fd_;
   std::filesystem::path path_;
+  int lock_ = -1;
 };
 
-// A temporary file of an earlier save of `target` that never reached its rename: named as
-// mkostemp names ours, a regular file of this user, and not written to for a minute, so a
-// save running in another instance right now keeps its own.
-bool IsStaleTemporary(const std::filesystem::path& file, const std::string& prefix) {
+// The file a save replaces: a symbolic link's target, so that the link is kept.
+std::filesystem::path SaveTarget(const std::filesystem::path& file) {
+  if (std::filesystem::is_symlink(file) && std::filesystem::exists(file)) {
+    return std::filesystem::canonical(file);
+  }
+  return file;
+}
+
+// Named as mkostemp names the temporary files of saves of the file with this prefix.
+bool IsTemporaryName(const std::filesystem::path& file, const std::string& prefix) {
   const std::string name = file.filename().string();
   if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
   for (std::size_t i = prefix.size(); i < name.size(); ++i) {
     const char c = name[i];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   }
+  return true;
+}
+
+// A temporary file of an earlier save of `target` that never reached its rename: named as
+// mkostemp names ours, a regular file of this user, and not written to for a minute, so a
+// save running in another instance right now keeps its own.
+bool IsStaleTemporary(const std::filesystem::path& file, const std::string& prefix) {
+  if (!IsTemporaryName(file, prefix)) return false;
   struct stat st = {};
   if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     return false;
@@ -152,18 +182,19 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          NewFileAccess access) {
-  std::filesystem::path target = file;
-  if (std::filesystem::is_symlink(target) && std::filesystem::exists(target)) {
-    target = std::filesystem::canonical(target);
-  }
+  const std::filesystem::path target = SaveTarget(file);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::filesystem::create_directories(folder);
 
-  std::string pattern = target.string() + ".tmp-XXXXXX";
-  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, "create a temporary file");
-  TempFile temp(fd, pattern);
+  std::optional<TempFile> made;
+  do {
+    std::string pattern = target.string() + ".tmp-XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) ThrowErrno(errno, "create a temporary file");
+    made.emplace(fd, pattern);
+  } while (!made->Lock());
+  TempFile& temp = *made;
 
   // A replaced file keeps its permissions; a new one stays private to the user unless asked.
   struct stat existing = {};
@@ -196,6 +227,44 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     fsync(dir);
     close(dir);
+  }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local = {};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = file.string() + ".bad-" + stamp;
+  std::string aside = base;
+  struct stat st = {};
+  for (int n = 2; lstat(aside.c_str(), &st) == 0; ++n) aside = base + '-' + std::to_string(n);
+  if (rename(file.c_str(), aside.c_str()) != 0) ThrowErrno(errno, "rename");
+  return aside;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+  std::filesystem::path target;
+  try {
+    target = SaveTarget(file);
+  } catch (const std::filesystem::filesystem_error&) {
+    return;  // a link that leads nowhere usable: no save could have made a temporary there
+  }
+  std::error_code error;
+  const std::string prefix = target.filename().string() + ".tmp-";
+  for (std::filesystem::directory_iterator entry(target.parent_path(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (!IsTemporaryName(entry->path(), prefix)) continue;
+    const int fd = open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st = {};
+    // A save under way holds its lock until its rename.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      unlink(entry->path().c_str());
+    }
+    close(fd);
   }
 }
 

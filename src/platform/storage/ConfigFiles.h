@@ -36,9 +36,19 @@ enum class NewFileAccess { OwnerOnly, AsUmaskAllows };
 
 // Replaces the file in one step: the contents go to a temporary file beside it, which is synced
 // and renamed over the target, so a reader sees the old file or the new one, never a part.
-// Missing folders are created; a symbolic link is followed and kept. On failure the target is
-// untouched, the temporary file removed, and std::system_error thrown.
+// Missing folders are created; a symbolic link is followed and kept. The temporary file is
+// locked until the rename (see RemoveLeftoverTemporaries). On failure the target is untouched,
+// the temporary file removed, and std::system_error thrown.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          NewFileAccess access = NewFileAccess::OwnerOnly);
+
+// Moves a file that cannot be used out of the way, to "<name>.bad-YYYYMMDD-HHMMSS" (local time)
+// beside it, with "-2", "-3"... added when that name is taken; returns the new name. Throws
+// std::system_error when it cannot be moved.
+std::filesystem::path KeepAside(const std::filesystem::path& file);
+
+// Removes the temporary files that saves of `file` left when they were ended before their
+// rename, however old; a temporary that a save is writing right now is left alone.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform

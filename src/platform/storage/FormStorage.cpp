@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -118,13 +119,34 @@ std::string FormStorage::ScreenText() const {
 void FormStorage::RestoreSettings() {
   saved_ = false;
   // A file that cannot be read restores like a missing one, so that the form still gets its
-  // default skin, font and due date; the error is reported once that is done.
+  // default skin, font and due date; the error is reported once that is done. A regular file
+  // goes aside, where nothing is lost, and the next save writes a new one.
   IniFile data;
   std::optional<std::runtime_error> unreadable;
   try {
     data = IniFile::Load(file_);
   } catch (const std::runtime_error& e) {
     unreadable = e;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file_, error)) {
+      try {
+        const std::filesystem::path aside = KeepAside(file_);
+        unreadable = std::runtime_error(std::string(e.what()) + "; it is kept as \"" +
+                                        aside.string() + "\" and the defaults are used");
+      } catch (const std::system_error&) {
+        // It stays where it is, and saves refuse to replace it.
+      }
+    }
+  }
+  if (const IniFile::Unreadable& lines = data.UnreadableLines();
+      lines.Lines > 0 && !toldUnreadableLines_) {
+    toldUnreadableLines_ = true;
+    std::string text =
+        "Cannot read line " + std::to_string(lines.FirstLine) + " of \"" + file_.string() + '"';
+    text += lines.Lines == 1
+                ? "; it is kept as it is"
+                : ", nor " + std::to_string(lines.Lines - 1) + " more; they are kept as they are";
+    if (OnUnreadableLines) OnUnreadableLines(text);
   }
   mode_ = Mode::Restoring;
   data_ = std::move(data);
@@ -226,7 +248,9 @@ void FormStorage::SaveSettings(bool destroying) {
   IniFile::Section& section = data_.SectionNamed(section_);
   std::vector<IniFile::Entry> entries;
   entries.reserve(written_.size() + section.Entries.size());
-  for (auto& [name, value] : written_) entries.push_back({name, value, {}});
+  for (auto& [name, value] : written_) {
+    entries.push_back({name, value, {}, IniFile::LineEnd::AsFile});
+  }
   for (IniFile::Entry& old : section.Entries) {
     const bool rewritten =
         !old.Name.empty() && std::any_of(written_.begin(), written_.end(), [&](const auto& w) {

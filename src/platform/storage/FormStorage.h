@@ -63,12 +63,17 @@ class FormStorage {
   // Raised at the end of a save and of a restore; the form writes and reads its named values.
   std::function<void()> OnSavePlacement;
   std::function<void()> OnRestorePlacement;
+  // Raised once per store, at the first restore that finds lines it cannot read, with a text
+  // naming the file and the first such line.
+  std::function<void(const std::string& text)> OnUnreadableLines;
 
   // A Boolean property kept under "component.property"; stored as component_property.
   void AddStoredProp(std::string path, std::function<bool()> get, std::function<void(bool)> set);
 
-  // A missing file restores nothing and is no error. An unreadable one restores like a missing
-  // one (the form's own reads get their defaults), then throws std::runtime_error.
+  // A missing file restores nothing and is no error. Lines it cannot read are kept as they are.
+  // A file that cannot be read restores like a missing one (the form's own reads get their
+  // defaults), then throws std::runtime_error; a regular file is first moved aside (KeepAside),
+  // so that saves go on.
   void RestoreSettings();
   // Does nothing before the first restore. Throws std::runtime_error when the file cannot be
   // read or written; the file is then left as it was.
@@ -102,6 +107,7 @@ class FormStorage {
   std::vector<StoredProp> props_;
   bool restored_ = false;
   bool saved_ = false;
+  bool toldUnreadableLines_ = false;
 
   Mode mode_ = Mode::Idle;
   IniFile data_;  // the file as read for a restore or save

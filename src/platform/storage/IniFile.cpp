@@ -88,29 +88,50 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
-  Section* current = &ini.SectionNamed("");
+  const std::size_t firstBreak = text.find('\n');
+  ini.crlf_ =
+      firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r';
+  // An index, not a reference: adding a section may move the others.
+  std::size_t current = &ini.FindOrAdd("") - ini.sections_.data();
   std::size_t start = 0;
-  while (start < text.size()) {
+  for (std::size_t number = 1; start < text.size(); ++number) {
     std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    LineEnd ending = LineEnd::Lf;
+    if (end == std::string_view::npos) {
+      end = text.size();
+      ending = LineEnd::AsFile;
+    }
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Only the one CR before the break, or at the very end of a cut-off file, ends the line;
+    // any other CR is the line's own and is written back with it.
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      ending = LineEnd::CrLf;
+    }
 
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty()) continue;
     if (trimmed.front() == '[' && trimmed.back() == ']' && trimmed.size() >= 2) {
-      current = &ini.SectionNamed(Trim(trimmed.substr(1, trimmed.size() - 2)));
+      const std::size_t before = ini.sections_.size();
+      Section& section = ini.FindOrAdd(Trim(trimmed.substr(1, trimmed.size() - 2)));
+      if (ini.sections_.size() != before) section.End = ending;
+      current = &section - ini.sections_.data();
       continue;
     }
     const std::size_t equals = line.find('=');
     const std::string_view name =
         equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+    Section& section = ini.sections_[current];
     if (name.empty() || name.front() == ';' || name.front() == '#' || name.front() == '[') {
-      current->Entries.push_back({{}, std::string(line), {}});
+      const bool comment = trimmed.front() == ';' || trimmed.front() == '#';
+      if (!comment && trimmed.find_first_not_of(" \t\r") != std::string_view::npos) {
+        if (ini.unreadable_.Lines++ == 0) ini.unreadable_.FirstLine = number;
+      }
+      section.Entries.push_back({{}, std::string(line), {}, ending});
     } else {
-      current->Entries.push_back(
-          {std::string(name), Unescape(Trim(line.substr(equals + 1))), std::string(line)});
+      section.Entries.push_back(
+          {std::string(name), Unescape(Trim(line.substr(equals + 1))), std::string(line), ending});
     }
   }
   return ini;
@@ -130,11 +151,24 @@ IniFile IniFile::Load(const std::filesystem::path& file) {
 }
 
 std::string IniFile::ToString() const {
+  // Lines without an end of their own end as the file's first line; that is the first line
+  // written, so that the file reads back with the same.
+  LineEnd first = crlf_ ? LineEnd::CrLf : LineEnd::Lf;
+  for (const Section& section : sections_) {
+    if (section.Name.empty() && section.Entries.empty()) continue;
+    const LineEnd end = section.Name.empty() ? section.Entries.front().End : section.End;
+    if (end != LineEnd::AsFile) first = end;
+    break;
+  }
+  const std::string_view fileEnd = first == LineEnd::CrLf ? "\r\n" : "\n";
+  const auto lineEnd = [&](LineEnd end) {
+    return end == LineEnd::AsFile ? fileEnd : end == LineEnd::CrLf ? "\r\n" : "\n";
+  };
   std::string text;
   for (const Section& section : sections_) {
     if (section.Name.empty() && section.Entries.empty()) continue;
-    if (!text.empty()) text += '\n';
-    if (!section.Name.empty()) text += '[' + section.Name + "]\n";
+    if (!text.empty()) text += fileEnd;
+    if (!section.Name.empty()) (text += '[' + section.Name + ']') += lineEnd(section.End);
     for (const Entry& entry : section.Entries) {
       if (entry.Name.empty()) {
         text += entry.Value;
@@ -143,7 +177,7 @@ std::string IniFile::ToString() const {
       } else {
         text += entry.Name + '=' + Escape(entry.Value);
       }
-      text += '\n';
+      text += lineEnd(entry.End);
     }
   }
   return text;
@@ -165,16 +199,22 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const {
 }
 
 IniFile::Section& IniFile::SectionNamed(std::string_view name) {
-  for (Section& section : sections_) {
-    if (EqualsIgnoreAsciiCase(section.Name, name)) return section;
-  }
-  if (!name.empty() &&
+  // Sections of the file may have any name it gave them; new ones only names that read back
+  // as themselves whatever follows them.
+  if (FindSection(name) == nullptr && !name.empty() &&
       (name.find_first_of("[]\r\n") != std::string_view::npos || Trim(name) != name)) {
     throw std::invalid_argument("Invalid section name '" + std::string(name) + "'");
   }
+  return FindOrAdd(name);
+}
+
+IniFile::Section& IniFile::FindOrAdd(std::string_view name) {
+  for (Section& section : sections_) {
+    if (EqualsIgnoreAsciiCase(section.Name, name)) return section;
+  }
   // The nameless section always comes first, since it is written without a header.
   if (name.empty()) return *sections_.insert(sections_.begin(), Section{});
-  return sections_.emplace_back(Section{std::string(name), {}});
+  return sections_.emplace_back(Section{std::string(name), {}, LineEnd::AsFile});
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view name) const {

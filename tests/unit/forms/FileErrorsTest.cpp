@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <regex>
 
 #include "SettingsFixture.h"
 #include "WithoutAccessOverride.h"
@@ -106,7 +107,8 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
        "",
        Use::Show,
        {settings + "too many levels of symbolic links.", settings + "it is a directory.",
-        settings + "permission denied.", "", settings + "it is not a regular file."}},
+        settings + "permission denied; it is kept as {aside} and the defaults are used.", "",
+        settings + "it is not a regular file."}},
       {"xdg/autostart/glimmerpine.desktop",
        "",
        Use::Show,
@@ -143,12 +145,19 @@ TEST_F(FileErrorsTest, BoxesNameTheFileAndTheProblemInPlainWords) {
         std::string text = site.texts[k];
         if (const auto at = text.find('@'); at != std::string::npos) {
           text.replace(at, 1, "\"" + file.string() + "\"");
+          if (const auto aside = text.find("{aside}"); aside != std::string::npos) {
+            text.replace(aside, 7, "\"" + file.string() + ".bad-{stamp}\"");
+          }
         } else {
           const std::string sub = file.parent_path().filename().string();
           text.replace(text.find("{user}"), 6, "\"" + (UserFolder() / sub).string() + "\"");
           text.replace(text.find("{shipped}"), 9, "\"" + (folder_ / sub).string() + "\"");
         }
         expected.push_back(text);
+      }
+      // A regular file that cannot be read goes aside under a name with the time of day.
+      for (std::string& box : boxes) {
+        box = std::regex_replace(box, std::regex(R"(\.bad-[0-9]{8}-[0-9]{6}")"), ".bad-{stamp}\"");
       }
       EXPECT_EQ(boxes, expected);
 

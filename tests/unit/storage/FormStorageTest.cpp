@@ -267,6 +267,103 @@ TEST_F(FormStorageTest, UnreadableValuesGiveDefaults) {
   EXPECT_FALSE(form.checks["DisplayShadow1.Checked"]);
 }
 
+// No content of the file stops a restore before its end or keeps a later save from working:
+// what can be read is restored, the rest goes back into the file as it was.
+TEST_F(FormStorageTest, AnyFileRestoresWhatItCanAndSavesGoOn) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> kept;  // lines that every save keeps
+  } cases[] = {
+      {"a header with brackets",
+       "[MainForm]\nFormVersion=1\nFontSize=30\nNormPos=300,200,696,553\n[Other]\n[[odd]]\nkey=1\n",
+       {"[[odd]]\nkey=1\n"}},
+      {"a header with a CR, in CR LF",
+       "[MainForm]\r\nFontSize=30\r\nNormPos=300,200,696,553\r\n[x]]\r\r\n[a\rb]\r\nk=1\r\n",
+       {"[x]]\r\r\n", "[a\rb]\r\nk=1\r\n"}},
+      {"binary bytes and NULs",
+       "\0\xff\xfe\n[MainForm]\nFontSize=30\n\x01\x02\0\nNormPos=300,200,696,553\n[\0]\nk=\0\n"s,
+       {"\0\xff\xfe\n"s, "\x01\x02\0\n"s, "[\0]\nk=\0\n"s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(File(), c.text);
+    FakeForm form;
+    FormStorage storage(form);
+    form.Attach(storage);
+    ASSERT_NO_THROW(storage.RestoreSettings());
+    EXPECT_TRUE(storage.Restored());
+    EXPECT_EQ(form.fontSize, 30);
+    EXPECT_EQ(form.moves, (std::vector<std::pair<int, int>>{{300, 200}}));
+    form.SetPosition(310, 220);
+    ASSERT_NO_THROW(storage.SaveSettings());
+    EXPECT_TRUE(storage.Saved());
+    EXPECT_EQ(Stored("NormPos"), "310,220,510,620");
+    const std::string saved = ReadFile(File());
+    for (const std::string& line : c.kept) EXPECT_NE(saved.find(line), std::string::npos) << line;
+    storage.SaveSettings();
+    EXPECT_EQ(ReadFile(File()), saved);
+    if (c.text.find("\r\n") != std::string::npos) {
+      EXPECT_EQ(saved.find_first_of('\n') - 1, saved.find_first_of('\r')) << "not CR LF";
+      for (std::size_t at = saved.find('\n'); at != std::string::npos;
+           at = saved.find('\n', at + 1))
+        EXPECT_EQ(saved[at - 1], '\r') << at;
+    }
+  }
+}
+
+// Lines that cannot be read are told once for the store, naming the file and the first line.
+TEST_F(FormStorageTest, UnreadableLinesAreToldOnceNamingTheFileAndLine) {
+  FakeForm form;
+  FormStorage storage(form);
+  form.Attach(storage);
+  std::vector<std::string> told;
+  storage.OnUnreadableLines = [&](const std::string& text) { told.push_back(text); };
+  WriteFile(File(), "[MainForm]\n; a note\nFontSize=30\nnot a pair\n");
+  storage.RestoreSettings();
+  storage.SaveSettings();
+  storage.RestoreSettings();
+  EXPECT_EQ(told, std::vector<std::string>{"Cannot read line 4 of \"" + File().string() +
+                                           "\"; it is kept as it is"});
+  EXPECT_NE(ReadFile(File()).find("\nnot a pair\n"), std::string::npos);
+
+  FormStorage another(form);
+  another.OnUnreadableLines = storage.OnUnreadableLines;
+  WriteFile(File(), "junk\n[MainForm]\n=x\n[half\n");
+  another.RestoreSettings();
+  EXPECT_EQ(told.back(), "Cannot read line 1 of \"" + File().string() +
+                             "\", nor 2 more; they are kept as they are");
+}
+
+// A file too large to read goes aside whole; the defaults are used, and saves write a new one.
+TEST_F(FormStorageTest, AFileTooLargeIsKeptAsideAndSavesGoOn) {
+  const std::string huge = "[MainForm]\nFontSize=30\n" + std::string(16 * 1024 * 1024, ';');
+  WriteFile(File(), huge);
+  FakeForm form;
+  form.fontSize = 99;
+  FormStorage storage(form);
+  form.Attach(storage);
+  std::string error;
+  try {
+    storage.RestoreSettings();
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(form.fontSize, 16);
+  EXPECT_TRUE(storage.Restored());
+  std::vector<std::string> files = FilesIn(File().parent_path());
+  ASSERT_EQ(files.size(), 1u);
+  const auto aside = File().parent_path() / files.front();
+  EXPECT_EQ(error, "Cannot read settings from \"" + File().string() +
+                       "\": file too large; it is kept as \"" + aside.string() +
+                       "\" and the defaults are used");
+  EXPECT_EQ(std::filesystem::file_size(aside), huge.size());
+  storage.SaveSettings();
+  EXPECT_EQ(Stored("FontSize"), "16");
+  EXPECT_EQ(FilesIn(File().parent_path()).size(), 2u);
+}
+
 TEST(ParseInt32, AcceptsWhatFitsAndNothingElse) {
   const struct {
     const char* text;

@@ -1,12 +1,17 @@
 #include "platform/storage/IniFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <stdexcept>
+#include <system_error>
 
 #include "TempConfig.h"
 #include "platform/storage/ConfigFiles.h"
@@ -35,10 +40,125 @@ TEST(IniFile, KeepsWhatItDoesNotUnderstand) {
   EXPECT_EQ(ini.Value("Second", "c"), "x=y");
   EXPECT_EQ(ini.Value("Second", "missing"), std::nullopt);
   EXPECT_EQ(ini.Value("Missing", "c"), std::nullopt);
+  // Each line ends as it did; the blank lines between sections as the file's first line.
   EXPECT_EQ(ini.ToString(),
-            "top=1\n"
-            "\n[First]\n; a comment\nb = two words  \nnot a pair\n=no name\nd=4\n"
-            "\n[Second]\nc=x=y\n");
+            "top=1\r\n"
+            "\r\n[First]\r\n; a comment\nb = two words  \nnot a pair\n=no name\nd=4\n"
+            "\r\n[Second]\nc=x=y\n");
+  EXPECT_EQ(ini.UnreadableLines().FirstLine, 5u);
+  EXPECT_EQ(ini.UnreadableLines().Lines, 2u);
+}
+
+// Whatever the file holds, the reader takes what it can and keeps the rest; what it writes
+// reads back to the same file, with every value as it was read.
+TEST(IniFile, AnyTextReadsAndWritesBackAsItWas) {
+  using namespace std::string_literals;
+  struct Value {
+    std::string section, name, value;
+  };
+  const std::string huge(1 << 20, 'x');
+  const struct {
+    const char* what;
+    std::string text;
+    std::string written;
+    std::vector<Value> values;
+    std::size_t firstUnreadable, unreadable;
+  } cases[] = {
+      {"brackets in a header",
+       "[MainForm]\nFontSize=30\n[Other]\n[[odd]]\nkey=1\n[x]]\nk=2\n",
+       "[MainForm]\nFontSize=30\n\n[Other]\n\n[[odd]]\nkey=1\n\n[x]]\nk=2\n",
+       {{"MainForm", "FontSize", "30"}, {"[odd]", "key", "1"}, {"x]", "k", "2"}},
+       0,
+       0},
+      {"a CR in a header",
+       "[a\rb]\nk=v\n[\r]\nj=w\n",
+       "[a\rb]\nk=v\n\n[\r]\nj=w\n",
+       {{"a\rb", "k", "v"}, {"\r", "j", "w"}},
+       0,
+       0},
+      {"a header ending in two CRs is no header",
+       "[x]]\r\r\nk=1\n",
+       "[x]]\r\r\nk=1\n",
+       {{"", "k", "1"}},
+       1,
+       1},
+      {"CR LF throughout",
+       "[S]\r\nk=v\r\n[T]\r\nj=w\r\n",
+       "[S]\r\nk=v\r\n\r\n[T]\r\nj=w\r\n",
+       {{"S", "k", "v"}, {"T", "j", "w"}},
+       0,
+       0},
+      {"values ending in CRs",
+       "[S]\nk=v\r\r\nj=w\r\r\r\n",
+       "[S]\nk=v\r\r\nj=w\r\r\r\n",
+       {{"S", "k", "v\r"}, {"S", "j", "w\r\r"}},
+       0,
+       0},
+      {"lines that are only CRs",
+       "[S]\n\r\r\nk=1\n\r\r\r\n",
+       "[S]\n\r\r\nk=1\n\r\r\r\n",
+       {{"S", "k", "1"}},
+       0,
+       0},
+      {"lone CRs inside a line",
+       "[S]\nk=a\rb\n\rj\r=c\n",
+       "[S]\nk=a\rb\n\rj\r=c\n",
+       {{"S", "k", "a\rb"}, {"S", "\rj\r", "c"}},
+       0,
+       0},
+      {"cut off after a CR", "[S]\nk=v\r", "[S]\nk=v\r\n", {{"S", "k", "v"}}, 0, 0},
+      {"cut off with no line end", "[S]\r\nk=v", "[S]\r\nk=v\r\n", {{"S", "k", "v"}}, 0, 0},
+      {"NULs and binary bytes",
+       "[S\0]\nk=\0\xff\n\0\x01\n\xfe=\x80\n"s,
+       "[S\0]\nk=\0\xff\n\0\x01\n\xfe=\x80\n"s,
+       {{"S\0"s, "k", "\0\xff"s}, {"S\0"s, "\xfe", "\x80"}},
+       3,
+       1},
+      {"huge lines",
+       "[S]\nk=" + huge + "\n" + huge + "\n",
+       "[S]\nk=" + huge + "\n" + huge + "\n",
+       {{"S", "k", huge}},
+       3,
+       1},
+      {"stray lines and comments",
+       "junk\n[S]\n=x\n; c\n# c\n[half\nk=1\n",
+       "junk\n\n[S]\n=x\n; c\n# c\n[half\nk=1\n",
+       {{"S", "k", "1"}},
+       1,
+       3},
+      {"empty headers are the nameless section",
+       "[]\nk=1\n[S]\n[ ]\nj=2\n",
+       "k=1\nj=2\n\n[S]\n",
+       {{"", "k", "1"}, {"", "j", "2"}},
+       0,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IniFile ini;
+    ASSERT_NO_THROW(ini = IniFile::Parse(c.text));
+    EXPECT_EQ(ini.ToString(), c.written);
+    const IniFile back = IniFile::Parse(ini.ToString());
+    EXPECT_EQ(back.ToString(), c.written);
+    for (const Value& v : c.values) {
+      EXPECT_EQ(ini.Value(v.section, v.name), v.value) << v.name;
+      EXPECT_EQ(back.Value(v.section, v.name), v.value) << v.name;
+    }
+    EXPECT_EQ(ini.UnreadableLines().FirstLine, c.firstUnreadable);
+    EXPECT_EQ(ini.UnreadableLines().Lines, c.unreadable);
+  }
+}
+
+// Lines the program adds end as the file's first line does.
+TEST(IniFile, AddedLinesEndAsTheFileDoes) {
+  IniFile crlf = IniFile::Parse("[S]\r\nk=v\n");
+  crlf.SetValue("S", "n", "1");
+  crlf.SetValue("S", "k", "changed");
+  crlf.SetValue("T", "m", "2");
+  EXPECT_EQ(crlf.ToString(), "[S]\r\nk=changed\nn=1\r\n\r\n[T]\r\nm=2\r\n");
+  IniFile lf = IniFile::Parse("[S]\nk=v\r\n");
+  lf.SetValue("T", "m", "2");
+  EXPECT_EQ(lf.ToString(), "[S]\nk=v\r\n\n[T]\nm=2\n");
 }
 
 // Values read and not changed go back as they were read, whatever escapes they seem to hold;
@@ -93,6 +213,10 @@ TEST(IniFile, RejectsNamesThatWouldReadBackDifferently) {
     EXPECT_THROW(ini.SetValue("S", name, "v"), std::invalid_argument) << name;
   }
   EXPECT_THROW(ini.SetValue("S]", "a", "v"), std::invalid_argument);
+  // A section the file has may take values whatever its name.
+  IniFile odd = IniFile::Parse("[[odd]]\n");
+  EXPECT_NO_THROW(odd.SetValue("[odd]", "a", "v"));
+  EXPECT_EQ(odd.ToString(), "[[odd]]\na=v\n");
   EXPECT_NO_THROW(ini.SetValue("S", "MinMaxPos(1024x768)", "v"));
 }
 
@@ -159,6 +283,53 @@ TEST_F(ConfigFiles, SaveRemovesOnlyStaleTemporariesOfItsOwnFile) {
             (std::vector<std::string>{"s.ini", "s.ini.tmp-", "s.ini.tmp-ab.def",
                                       "s.ini.tmp-abcdefg", "s.ini.tmp-folder", "s.ini.tmp-fresh1",
                                       "s.ini.tmp-link01", "t.ini.tmp-abcdef"}));
+}
+
+// At a start every temporary a killed save left goes, however fresh; one that a save holds
+// (it locks its temporary until the rename) stays, and so does everything else.
+TEST_F(ConfigFiles, StartRemovesLeftoverTemporariesButNotOneBeingWritten) {
+  const auto real = dir_ / "real" / "s.ini";
+  const auto file = dir_ / "Verholt" / "s.ini";  // a link, as the save follows it
+  WriteFile(real, "[S]\n");
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink(real, file);
+  const auto folder = real.parent_path();
+  for (const char* name : {"s.ini.tmp-a1B2c3", "s.ini.tmp-fresh1", "s.ini.tmp-inuse1",
+                           "s.ini.tmp-abcdefg", "t.ini.tmp-abcdef"}) {
+    WriteFile(folder / name, "partial");
+  }
+  std::filesystem::create_directory(folder / "s.ini.tmp-folder");
+  std::filesystem::create_symlink(folder / "t.ini.tmp-abcdef", folder / "s.ini.tmp-link01");
+  WriteFile(file.parent_path() / "s.ini.tmp-beside", "not where saves write");
+  const int held = open((folder / "s.ini.tmp-inuse1").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  platform::RemoveLeftoverTemporaries(file);
+  close(held);
+  EXPECT_EQ(FilesIn(folder),
+            (std::vector<std::string>{"s.ini", "s.ini.tmp-abcdefg", "s.ini.tmp-folder",
+                                      "s.ini.tmp-inuse1", "s.ini.tmp-link01", "t.ini.tmp-abcdef"}));
+  EXPECT_EQ(FilesIn(file.parent_path()), (std::vector<std::string>{"s.ini", "s.ini.tmp-beside"}));
+  EXPECT_NO_THROW(platform::RemoveLeftoverTemporaries(dir_ / "none" / "s.ini"));
+}
+
+TEST_F(ConfigFiles, KeepAsideMovesTheFileToAFreeDatedName) {
+  const auto file = dir_ / "s.ini";
+  std::vector<std::filesystem::path> aside;
+  for (int i = 0; i < 3; ++i) {
+    WriteFile(file, "content " + std::to_string(i));
+    aside.push_back(platform::KeepAside(file));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadFile(aside.back()), "content " + std::to_string(i));
+  }
+  const std::regex dated(R"(s\.ini\.bad-20[0-9]{6}-[0-9]{6}(-[23])?)");
+  for (const auto& path : aside) {
+    EXPECT_TRUE(std::regex_match(path.filename().string(), dated)) << path;
+    EXPECT_EQ(path.parent_path(), dir_);
+  }
+  EXPECT_EQ(FilesIn(dir_).size(), 3u);
+  EXPECT_THROW(platform::KeepAside(dir_ / "missing.ini"), std::system_error);
 }
 
 TEST_F(ConfigFiles, FailedSaveLeavesTheOldFileAndNoTemporary) {
