@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -57,12 +59,14 @@ class SingleInstance {
   std::string SocketName() const;
   bool SocketFits() const;
   std::string SocketTooLong() const;
-  bool AskRunningInstance(std::chrono::steady_clock::time_point deadline);
-  void Answer(class QLocalSocket* peer);
+  void Serve(QLocalSocket* peer);
+  void Drop(QLocalSocket* peer);
+  void Answer(QLocalSocket* peer);
 
   std::string key_;
   std::filesystem::path folder_;
   int lock_ = -1;
+  QList<QLocalSocket*> peers_;  // being served, oldest first; outlives the server, their parent
   QLocalServer server_;
   std::function<void()> onShow_;
   std::string error_;
