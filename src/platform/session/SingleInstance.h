@@ -45,7 +45,9 @@ class SingleInstance {
     NoAnswer,    // the running one holds the lock but did not answer in time, or cannot be reached
     Alone,       // no safe place for the lock: this process runs, unguarded
   };
-  // Needs no application object or display, so a second start can leave at once.
+  // Needs no application object or display, so a second start can leave at once. Waits up to
+  // `patience` for a holder that has no socket yet (it is starting), but only 2 s for one that
+  // takes the connection and does not answer, or takes none.
   Outcome Claim(std::chrono::milliseconds patience = std::chrono::seconds(30));
 
   // After Claim gave First and the application object exists: answers later starts, calling
