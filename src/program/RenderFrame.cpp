@@ -1,7 +1,5 @@
 #include "program/RenderFrame.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
@@ -9,7 +7,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +21,7 @@
 #include "platform/storage/ConfigFiles.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/FileErrors.h"
+#include "platform/storage/NoFollowWrite.h"
 
 namespace program {
 namespace {
@@ -80,31 +78,25 @@ std::string CannotWrite(const std::string& output, std::string_view problem) {
 
 // The output is replaced through a rename, so only a regular file or a new one in a folder that
 // is there will do: a FIFO or a device would take the frame somewhere else, or block for good.
+// It may lie in a folder other users write to: a link one of them put at its name is refused,
+// never followed.
 void CheckOutput(const std::string& output) {
-  struct stat st = {};
-  if (stat(output.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) throw Failure(CannotWrite(output, "it is a directory"));
-    if (!S_ISREG(st.st_mode)) throw Failure(CannotWrite(output, "it is not a regular file"));
-    return;
+  try {
+    platform::CheckNoFollowTarget(output);
+  } catch (const platform::UnsafeTarget& unsafe) {
+    throw Failure(CannotWrite(output, unsafe.what()));
+  } catch (const std::system_error& error) {
+    throw Failure(CannotWrite(output, platform::FileProblem(error.code())));
   }
-  if (const int error = errno; error != ENOENT) {
-    throw Failure(CannotWrite(output, platform::FileProblem(error)));
-  }
-  std::filesystem::path folder = std::filesystem::path(output).parent_path();
-  if (folder.empty()) folder = ".";
-  if (stat(folder.c_str(), &st) != 0) {
-    const int error = errno;
-    throw Failure(CannotWrite(
-        output, error == ENOENT ? std::string("no such folder") : platform::FileProblem(error)));
-  }
-  if (!S_ISDIR(st.st_mode)) throw Failure(CannotWrite(output, "a folder on its path is a file"));
 }
 
 // Through a temporary file beside the output: a write that fails leaves an existing output as
-// it was.
+// it was. Checked again as it is written, for what may have changed since.
 void WriteOutput(const std::string& output, std::string_view png) {
   try {
-    platform::WriteFileAtomically(output, png, platform::NewFileAccess::AsUmaskAllows);
+    platform::WriteFileNoFollow(output, png, platform::NewFileAccess::AsUmaskAllows);
+  } catch (const platform::UnsafeTarget& unsafe) {
+    throw Failure(CannotWrite(output, unsafe.what()));
   } catch (const std::system_error& error) {
     throw Failure(CannotWrite(output, platform::FileProblem(error.code())));
   }

@@ -9,9 +9,12 @@
 #include <unistd.h>
 #include <QLocalSocket>
 
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -25,6 +28,9 @@ namespace {
 
 constexpr std::string_view kShowRequest = "show\n";
 constexpr std::string_view kShowAnswer = "ok\n";
+// How long a request and its answer may take, on either side.
+constexpr std::chrono::seconds kAnswerTime{2};
+constexpr qsizetype kMaxPeers = 16;
 
 bool PeerIsThisUser(int socket) {
   ucred peer{};
@@ -32,40 +38,62 @@ bool PeerIsThisUser(int socket) {
   return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-// A connected socket to the running instance, or -1.
-int Connect(const std::filesystem::path& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string text = path.string();
-  if (text.size() >= sizeof address.sun_path) return -1;
-  std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      !PeerIsThisUser(fd)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
+// What a later start heard from the holder of the lock.
+enum class Reach {
+  Answered,  // it took the request
+  Silent,    // connected, but no answer in time: stopped, or stuck
+  Busy,      // it takes no connections: its queue is full
+  Absent,    // no socket, or it hung up: starting, ending, or dropped this peer
+};
 
-// Reads the answer until it is complete, the peer hangs up or the deadline passes.
-bool ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline) {
+struct Reply {
+  Reach reach;
+  pid_t holder = 0;
+};
+
+// Reads the answer until it is complete, the peer hangs up or the time is up.
+Reach ReadAnswer(int fd, std::chrono::steady_clock::time_point answerBy) {
   std::string answer;
   while (answer.size() < kShowAnswer.size()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+        answerBy - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return Reach::Silent;
     pollfd wait{fd, POLLIN, 0};
     const int ready = poll(&wait, 1, static_cast<int>(left.count()));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
+    if (ready == 0) return Reach::Silent;
+    if (ready < 0) return Reach::Absent;
     char buffer[8];
     const ssize_t count = read(fd, buffer, sizeof buffer);
-    if (count <= 0) return false;
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (count <= 0) return Reach::Absent;
     answer.append(buffer, static_cast<std::size_t>(count));
   }
-  return answer == kShowAnswer;
+  return answer == kShowAnswer ? Reach::Answered : Reach::Absent;
+}
+
+// Asks the running instance to show itself. Nothing here blocks past answerBy: the connect does
+// not wait for room in a full queue.
+Reply Ask(const std::filesystem::path& path, std::chrono::steady_clock::time_point answerBy) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string text = path.string();
+  if (text.size() >= sizeof address.sun_path) return {Reach::Absent};
+  std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return {Reach::Absent};
+  Reply reply{Reach::Absent};
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (errno == EAGAIN) reply.reach = Reach::Busy;
+  } else if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid() &&
+             send(fd, kShowRequest.data(), kShowRequest.size(), MSG_NOSIGNAL) ==
+                 static_cast<ssize_t>(kShowRequest.size())) {
+    reply = {ReadAnswer(fd, answerBy), peer.pid};
+  }
+  close(fd);
+  return reply;
 }
 
 std::string Joined(const std::vector<std::string>& problems) {
@@ -106,6 +134,27 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
   }
   close(fd);
   return problem;
+}
+
+// The lock is ours, so nothing at the socket path is a live socket: one an ended instance left,
+// or something else that took the name and would keep the server from listening. Anything but a
+// folder with something in it is removed; that one is kept under another name. Empty when the
+// path is clear, else what is wrong.
+std::string ClearSocketPath(const std::filesystem::path& path) {
+  const auto problem = [&path](int error) {
+    return FileErrorText("cannot clear the socket path", path, FileProblem(error));
+  };
+  struct stat info = {};
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : problem(errno);
+  if (!S_ISDIR(info.st_mode)) return unlink(path.c_str()) == 0 ? "" : problem(errno);
+  if (rmdir(path.c_str()) == 0) return "";
+  if (errno != ENOTEMPTY && errno != EEXIST) return problem(errno);
+  const std::time_t now = std::time(nullptr);
+  std::tm local = {};
+  char stamp[32] = "";
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime_r(&now, &local));
+  const std::string aside = path.string() + ".aside-" + stamp;
+  return rename(path.c_str(), aside.c_str()) == 0 ? "" : problem(errno);
 }
 
 }  // namespace
@@ -200,6 +249,8 @@ SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience
     return Outcome::Alone;
   }
   const auto deadline = std::chrono::steady_clock::now() + patience;
+  constexpr auto kNotBusy = std::chrono::steady_clock::time_point::max();
+  auto busyUntil = kNotBusy;
   for (;;) {
     if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return Outcome::First;
     // No socket can be made there, so the running one cannot be asked.
@@ -207,29 +258,37 @@ SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience
       error_ = SocketTooLong();
       return Outcome::NoAnswer;
     }
-    // The holder may still be starting (no socket yet) or ending (no answer): try again until
-    // it answers or lets go of the lock.
-    if (AskRunningInstance(deadline)) {
+    // The holder may still be starting (no socket yet) or ending (no socket any more): try again
+    // until it answers or lets go of the lock. One that takes the request but does not answer,
+    // or takes no connections, is not waited for past the answer time.
+    const auto now = std::chrono::steady_clock::now();
+    const Reply reply = Ask(SocketPath(), std::min(deadline, now + kAnswerTime));
+    if (reply.reach == Reach::Answered) {
       close(lock_);
       lock_ = -1;
       return Outcome::HandedOver;
     }
-    if (std::chrono::steady_clock::now() >= deadline) {
+    if (reply.reach == Reach::Silent) {
+      if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return Outcome::First;  // it ended meanwhile
+      error_ = "the running ornament (process " + std::to_string(reply.holder) +
+               ") did not answer within " + std::to_string(kAnswerTime.count()) + " seconds";
+      return Outcome::NoAnswer;
+    }
+    if (reply.reach != Reach::Busy) {
+      busyUntil = kNotBusy;
+    } else if (busyUntil == kNotBusy) {
+      busyUntil = now + kAnswerTime;
+    } else if (now >= busyUntil) {
+      error_ = "the running ornament took no connection within " +
+               std::to_string(kAnswerTime.count()) + " seconds";
+      return Outcome::NoAnswer;
+    }
+    if (now >= deadline) {
       error_ = "the running ornament did not answer";
       return Outcome::NoAnswer;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-}
-
-bool SingleInstance::AskRunningInstance(std::chrono::steady_clock::time_point deadline) {
-  const int fd = Connect(SocketPath());
-  if (fd < 0) return false;
-  const bool sent = send(fd, kShowRequest.data(), kShowRequest.size(), MSG_NOSIGNAL) ==
-                    static_cast<ssize_t>(kShowRequest.size());
-  const bool answered = sent && ReadAnswer(fd, deadline);
-  close(fd);
-  return answered;
 }
 
 bool SingleInstance::Listen(std::function<void()> onShow) {
@@ -238,26 +297,44 @@ bool SingleInstance::Listen(std::function<void()> onShow) {
     error_ = SocketTooLong();
     return false;
   }
+  if (std::string problem = ClearSocketPath(SocketPath()); !problem.empty()) {
+    error_ = std::move(problem);
+    return false;
+  }
   const QString path = QString::fromStdString(SocketPath().string());
-  // The lock is ours, so a socket there was left by an instance that has ended.
-  QLocalServer::removeServer(path);
   if (!server_.listen(path)) {
     error_ = path.toStdString() + ": " + server_.errorString().toStdString();
     return false;
   }
   QObject::connect(&server_, &QLocalServer::newConnection, [this] {
     while (QLocalSocket* peer = server_.nextPendingConnection()) {
-      QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
       if (!PeerIsThisUser(static_cast<int>(peer->socketDescriptor()))) {
         peer->abort();
         peer->deleteLater();
         continue;
       }
-      QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { Answer(peer); });
-      Answer(peer);
+      Serve(peer);
     }
   });
   return true;
+}
+
+void SingleInstance::Serve(QLocalSocket* peer) {
+  // The newest peer is served and the oldest beyond the limit gives way, so peers that only
+  // hold a connection can neither use up the descriptors nor keep a later start out.
+  peers_.push_back(peer);
+  if (peers_.size() > kMaxPeers) Drop(peers_.front());
+  QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+  QObject::connect(peer, &QObject::destroyed, &server_, [this, peer] { peers_.removeOne(peer); });
+  QTimer::singleShot(kAnswerTime, peer, [this, peer] { Drop(peer); });
+  QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { Answer(peer); });
+  Answer(peer);
+}
+
+void SingleInstance::Drop(QLocalSocket* peer) {
+  peers_.removeOne(peer);
+  peer->abort();
+  peer->deleteLater();
 }
 
 std::string SingleInstance::SocketName() const {
@@ -276,12 +353,12 @@ std::string SingleInstance::SocketTooLong() const {
 
 void SingleInstance::Answer(QLocalSocket* peer) {
   if (!peer->canReadLine()) {
-    if (peer->bytesAvailable() > static_cast<qint64>(kShowRequest.size())) peer->abort();
+    if (peer->bytesAvailable() > static_cast<qint64>(kShowRequest.size())) Drop(peer);
     return;
   }
   const QByteArray request = peer->readLine(kShowRequest.size() + 1);
   if (request.toStdString() != kShowRequest) {
-    peer->abort();
+    Drop(peer);
     return;
   }
   // Answered first: showing may open a box that waits for the user, and the caller only needs

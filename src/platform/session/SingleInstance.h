@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -43,7 +45,9 @@ class SingleInstance {
     NoAnswer,    // the running one holds the lock but did not answer in time, or cannot be reached
     Alone,       // no safe place for the lock: this process runs, unguarded
   };
-  // Needs no application object or display, so a second start can leave at once.
+  // Needs no application object or display, so a second start can leave at once. Waits up to
+  // `patience` for a holder that has no socket yet (it is starting), but only 2 s for one that
+  // takes the connection and does not answer, or takes none.
   Outcome Claim(std::chrono::milliseconds patience = std::chrono::seconds(30));
 
   // After Claim gave First and the application object exists: answers later starts, calling
@@ -57,12 +61,14 @@ class SingleInstance {
   std::string SocketName() const;
   bool SocketFits() const;
   std::string SocketTooLong() const;
-  bool AskRunningInstance(std::chrono::steady_clock::time_point deadline);
-  void Answer(class QLocalSocket* peer);
+  void Serve(QLocalSocket* peer);
+  void Drop(QLocalSocket* peer);
+  void Answer(QLocalSocket* peer);
 
   std::string key_;
   std::filesystem::path folder_;
   int lock_ = -1;
+  QList<QLocalSocket*> peers_;  // being served, oldest first; outlives the server, their parent
   QLocalServer server_;
   std::function<void()> onShow_;
   std::string error_;

@@ -1,20 +1,25 @@
 #include "platform/session/SingleInstance.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -168,6 +173,29 @@ void LeaveStaleSocket(const fs::path& path) {
   close(fd);
 }
 
+// A client socket connected to path, or -1.
+int ConnectRaw(const fs::path& path, int flags = 0) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | flags, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, path.c_str());
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+  close(fd);
+  return -1;
+}
+
+// Runs a later start while the first one's event loop turns, as it does in the program.
+Outcome LaterStart(const std::string& key) {
+  auto later = std::async(std::launch::async, [key] {
+    platform::SingleInstance instance(key);
+    return instance.Claim(20s);
+  });
+  while (later.wait_for(0s) != std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return later.get();
+}
+
 TEST_F(RuntimeFolder, FirstStartListensLaterStartsHandOver) {
   auto first = std::make_unique<platform::SingleInstance>("_7");
   LeaveStaleSocket(dir_ / "glimmerpine-_7.socket");
@@ -176,14 +204,7 @@ TEST_F(RuntimeFolder, FirstStartListensLaterStartsHandOver) {
   ASSERT_TRUE(first->Listen([&] { ++shown; })) << first->Error();
 
   // A later start waits for the answer, which only the first one's event loop gives.
-  auto second = std::async(std::launch::async, [] {
-    platform::SingleInstance later("_7");
-    return later.Claim(20s);
-  });
-  while (second.wait_for(0s) != std::future_status::ready) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  EXPECT_EQ(second.get(), Outcome::HandedOver);
+  EXPECT_EQ(LaterStart("_7"), Outcome::HandedOver);
   QCoreApplication::processEvents();
   EXPECT_EQ(shown, 1);
 
@@ -192,6 +213,27 @@ TEST_F(RuntimeFolder, FirstStartListensLaterStartsHandOver) {
 
   // A first instance that does not answer holds the lock all the same.
   EXPECT_EQ(platform::SingleInstance("_7").Claim(300ms), Outcome::NoAnswer);
+  // One that takes the request and never answers (stopped, or stuck) is not waited for long,
+  // nor is one whose queue is full, where a connect would wait for room.
+  for (const bool queueFull : {false, true}) {
+    std::vector<int> queued;
+    while (queueFull && queued.size() < 10000) {
+      queued.push_back(ConnectRaw(dir_ / "glimmerpine-_7.socket", SOCK_NONBLOCK));
+      if (queued.back() < 0) break;
+    }
+    platform::SingleInstance later("_7");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(later.Claim(30s), Outcome::NoAnswer);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "waited for an answer";
+    const std::string said =
+        queueFull ? "took no connection within 2 seconds"
+                  : "(process " + std::to_string(getpid()) + ") did not answer within 2 seconds";
+    EXPECT_NE(later.Error().find(said), std::string::npos) << later.Error();
+    for (const int fd : queued) {
+      if (fd >= 0) close(fd);
+    }
+    QCoreApplication::processEvents();
+  }
 
   // Once it has ended, however it ended, the next start is the first.
   first.reset();
@@ -199,6 +241,87 @@ TEST_F(RuntimeFolder, FirstStartListensLaterStartsHandOver) {
   platform::SingleInstance next("_7");
   EXPECT_EQ(next.Claim(1s), Outcome::First);
   EXPECT_TRUE(next.Listen([] {})) << next.Error();
+}
+
+// Whatever holds the socket's name when the lock is taken is no live socket: the holder clears
+// it and listens, and a later start hands over. A folder with something in it is kept aside.
+TEST_F(RuntimeFolder, TheHolderClearsWhatTookTheSocketPath) {
+  const fs::path socket = dir_ / "glimmerpine-_7.socket";
+  fs::create_directory(dir_ / "elsewhere");
+  std::ofstream(dir_ / "elsewhere" / "kept").put('x');
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a dead socket", [&] { LeaveStaleSocket(socket); }},
+      {"an empty folder", [&] { fs::create_directory(socket); }},
+      {"a folder with a file in it",
+       [&] {
+         fs::create_directory(socket);
+         std::ofstream(socket / "note").put('x');
+       }},
+      {"a regular file", [&] { std::ofstream(socket).put('x'); }},
+      {"a FIFO", [&] { mkfifo(socket.c_str(), 0600); }},
+      {"a link to a folder", [&] { fs::create_directory_symlink(dir_ / "elsewhere", socket); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    {
+      platform::SingleInstance first("_7");
+      ASSERT_EQ(first.Claim(1s), Outcome::First);
+      int shown = 0;
+      ASSERT_TRUE(first.Listen([&] { ++shown; })) << first.Error();
+      EXPECT_EQ(LaterStart("_7"), Outcome::HandedOver);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(shown, 1);
+    }
+    fs::remove(socket);
+  }
+  EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "kept")) << "followed the link";
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    if (entry.path().filename().string().starts_with("glimmerpine-_7.socket.aside-")) {
+      ++aside;
+      EXPECT_TRUE(fs::exists(entry.path() / "note"));
+    }
+  }
+  EXPECT_EQ(aside, 1);
+}
+
+// True once the other end has hung up.
+bool HungUp(int fd) {
+  pollfd wait{fd, POLLIN, 0};
+  char c = 0;
+  return poll(&wait, 1, 0) == 1 && read(fd, &c, 1) == 0;
+}
+
+// Peers that connect and never finish a request are dropped, at most 16 are held at once, and
+// none of them keeps a later start from handing over.
+TEST_F(RuntimeFolder, IdlePeersAreDroppedAndKeepNoLaterStartOut) {
+  platform::SingleInstance first("_7");
+  ASSERT_EQ(first.Claim(1s), Outcome::First);
+  ASSERT_TRUE(first.Listen([] {})) << first.Error();
+  std::vector<int> idle;
+  for (int i = 0; i < 40; ++i) {
+    idle.push_back(ConnectRaw(first.SocketPath()));
+    ASSERT_GE(idle.back(), 0);
+    if (i % 2 == 0) send(idle.back(), "sho", 3, MSG_NOSIGNAL);  // half a request
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  const auto open = [&] {
+    return std::count_if(idle.begin(), idle.end(), [](int fd) { return !HungUp(fd); });
+  };
+  EXPECT_EQ(open(), 16);
+  EXPECT_EQ(LaterStart("_7"), Outcome::HandedOver);
+  const auto giveUp = std::chrono::steady_clock::now() + 20s;
+  while (open() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(open(), 0) << "idle peers were not dropped";
+  for (const int fd : idle) close(fd);
 }
 
 }  // namespace
