@@ -18,6 +18,13 @@
 namespace platform {
 namespace {
 
+// sway reports the pointer during a press as if the surface still stood where it was pressed;
+// labwc reports it over the surface where it stands now.
+bool PointerFromPress() {
+  return !qEnvironmentVariableIsEmpty("SWAYSOCK") ||
+         qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("sway");
+}
+
 std::vector<QRect> Outputs() {
   std::vector<QRect> outputs;
   for (const QScreen* screen : QGuiApplication::screens()) outputs.push_back(screen->geometry());
@@ -26,7 +33,7 @@ std::vector<QRect> Outputs() {
 
 }  // namespace
 
-LayerWindow::LayerWindow(const QString& title) {
+LayerWindow::LayerWindow(const QString& title) : pointerFromPress_(PointerFromPress()) {
   setWindowTitle(title);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -59,6 +66,9 @@ void LayerWindow::Place() {
                       ? LayerShellQt::Window::LayerTop
                       : LayerShellQt::Window::LayerBottom);
   layer->setMargins(placement.margins);
+  // The new margins take effect with the surface's next commit; a drag reads the pointer over
+  // the surface where it then stands, so that commit must not wait for the next frame.
+  if (isVisible()) update(QRect(0, 0, 1, 1));
 }
 
 void LayerWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio,
@@ -114,7 +124,8 @@ void LayerWindow::SetStaysOnTop(bool onTop) {
 void LayerWindow::StartDrag() {
   if (!dragging_) return;
   const QPoint motion = pointer_ - grab_;
-  if (!motion.isNull()) move(pos() + motion);
+  if (motion.isNull()) return;
+  move(pointerFromPress_ ? pressedAt_ + motion : pos() + motion);
 }
 
 void LayerWindow::paintEvent(QPaintEvent* event) {
@@ -140,6 +151,7 @@ void LayerWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = true;
   grab_ = pointer_ = event->position().toPoint();
+  pressedAt_ = pos();
 }
 
 void LayerWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -54,8 +54,10 @@ class LayerWindow : public OrnamentWindow {
   InputShape shape_;
   bool onTop_ = true;
   bool dragging_ = false;
-  QPoint grab_;     // where the left button went down, on the surface
-  QPoint pointer_;  // the pointer's latest place on the surface
+  const bool pointerFromPress_;  // the pointer's place during a press is relative to pressedAt_
+  QPoint pressedAt_;             // the window's place when the left button went down
+  QPoint grab_;                  // where the left button went down, on the surface
+  QPoint pointer_;               // the pointer's latest place on the surface
 };
 
 }  // namespace platform

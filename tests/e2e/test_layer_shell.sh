@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The native ornament on wlroots compositors (sway, labwc): a layer surface that stands at its
+# saved place, moves with a drag and saves where it shows, lets clicks through its transparent
+# pixels, stands above windows while "Always On Top" is checked and below them when not, shows
+# on every workspace, opens its menu at the pointer, and hands over to a second start. Skipped
+# (77) on a build without LayerShellQt, or with neither compositor installed.
+: "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
+ldd "$GLIMMER_PROGRAM" | grep -q libLayerShellQtInterface || { echo "skip: built without LayerShellQt"; exit 77; }
+COMPOSITORS=()
+for c in sway labwc; do command -v "$c" >/dev/null && COMPOSITORS+=("$c"); done
+[ ${#COMPOSITORS[@]} -gt 0 ] || { echo "skip: neither sway nor labwc is installed"; exit 77; }
+for tool in grim swaybg foot setpriv unshare; do
+  command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
+done
+# A network and mount namespace of the test's own: XWayland's display and its sockets stay
+# private. A chroot's root is no mount point, and its propagation cannot be changed there.
+if [ -z "${GLIMMER_E2E_NAMESPACE:-}" ]; then
+  export GLIMMER_E2E_NAMESPACE=1
+  propagation=private
+  mountpoint -q / || propagation=unchanged
+  exec timeout 280 unshare --mount --net --propagation $propagation bash "$0" "$@"
+fi
+mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/wlroots.sh"
+
+SAVED_X=200 SAVED_Y=120
+for COMPOSITOR in "${COMPOSITORS[@]}"; do
+  echo "== $COMPOSITOR"
+  XVFB_SCREEN=1100x800 start_x
+  start_wlroots "$COMPOSITOR"
+  # No stars: the box of the ornament's pixels is then the tree's and the countdown's alone.
+  mkdir -p "$(dirname "$(settings_file)")"
+  printf '[MainForm]\nNormPos=%d,%d,%d,%d\nShowRandomStars1_Checked=False\n' \
+    $SAVED_X $SAVED_Y $((SAVED_X + 396)) $((SAVED_Y + 353)) >"$(settings_file)"
+  start_native_program
+  wait_for 30 ornament_at $SAVED_X $SAVED_Y ||
+    fail "$COMPOSITOR: the ornament does not show at its saved place $SAVED_X,$SAVED_Y (box at $BOX_X,$BOX_Y)"
+  pass "$COMPOSITOR: shows at its saved place $SAVED_X,$SAVED_Y"
+
+  # A drag from the middle of the tree moves it by as much, in several steps.
+  TX=$((SAVED_X + 35 + 131)) TY=$((SAVED_Y + 7 + 200))
+  point "$TX" "$TY"
+  xdotool mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
+    mousemove $((TX + 80)) $((TY + 40)) sleep 0.2 mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
+  MOVED_X=$((SAVED_X + 150)) MOVED_Y=$((SAVED_Y + 100))
+  wait_for 10 ornament_at $MOVED_X $MOVED_Y ||
+    fail "$COMPOSITOR: a drag by (150,100) from $SAVED_X,$SAVED_Y left it at $((BOX_X - 35)),$((BOX_Y - 7))"
+  pass "$COMPOSITOR: a drag by (150,100) moves it to $MOVED_X,$MOVED_Y"
+
+  # The menu opens at the pointer; Exit saves the place it shows.
+  TX=$((MOVED_X + 35 + 131)) TY=$((MOVED_Y + 7 + 200))
+  open_menu "$TX" "$TY"
+  cp "$E2E_DIR/menu.png" "$E2E_DIR/$COMPOSITOR-menu.png"
+  pass "$COMPOSITOR: the menu opens at the pointer, $TX,$TY"
+  menu_key Up Return # Exit
+  wait_for 10 program_exited || fail "$COMPOSITOR: Exit did not end the program"
+  grep -q "^NormPos=$MOVED_X,$MOVED_Y," "$(settings_file)" ||
+    fail "$COMPOSITOR: the save holds $(grep '^NormPos' "$(settings_file)"), not $MOVED_X,$MOVED_Y"
+  start_native_program
+  wait_for 30 ornament_at $MOVED_X $MOVED_Y ||
+    fail "$COMPOSITOR: restarted at $((BOX_X - 35)),$((BOX_Y - 7)), not at $MOVED_X,$MOVED_Y"
+  pass "$COMPOSITOR: the new place is saved and restored at the next start"
+
+  # A window over the whole output that writes down the clicks it gets: its terminal reports
+  # each press and release in six bytes.
+  CLICKS=$E2E_DIR/clicks
+  : >"$CLICKS"
+  spawn foot -c /dev/null -o colors.background=0000ff --maximized sh -c \
+    "stty raw -echo; printf '\033[?1000h'; exec cat >'$CLICKS'" 2>>"$E2E_DIR/foot.log"
+  wait_for 10 shows_at 900 700 "0 0 255" || fail "$COMPOSITOR: the window below does not show"
+  shows_at "$TX" "$TY" "0 0 255" && fail "$COMPOSITOR: the window covers the ornament while Always On Top is checked"
+  pass "$COMPOSITOR: Always On Top: above a window raised over it"
+  # An opaque pixel takes the click; a transparent one, beside the star, lets it through.
+  point "$TX" "$TY"
+  xdotool click 1
+  point $((MOVED_X + 45)) $((MOVED_Y + 17))
+  xdotool click 1
+  wait_for 5 test -s "$CLICKS" || fail "$COMPOSITOR: a click on a transparent pixel did not reach the window below"
+  sleep 0.3
+  [ "$(stat -c %s "$CLICKS")" = 12 ] ||
+    fail "$COMPOSITOR: the window below got $(stat -c %s "$CLICKS") bytes of clicks, not the 12 of one click"
+  pass "$COMPOSITOR: transparent pixels pass clicks to the window below, opaque ones do not"
+
+  open_menu "$TX" "$TY"
+  menu_key $(down 9) Right Down Return # Settings > Always On Top
+  wait_for 5 shows_at "$TX" "$TY" "0 0 255" ||
+    fail "$COMPOSITOR: the ornament stays above the window with Always On Top unchecked"
+  pass "$COMPOSITOR: below the window once Always On Top is unchecked"
+
+  # The other workspace, where no window covers it: there too, and on top again from its menu.
+  point 900 700
+  xdotool key super+2
+  wait_for 5 ornament_at $MOVED_X $MOVED_Y || fail "$COMPOSITOR: the ornament is not on the second workspace"
+  open_menu "$TX" "$TY"
+  menu_key $(down 9) Right Down Return # Settings > Always On Top
+  point 900 700
+  xdotool key super+1
+  wait_for 5 shows_at 900 700 "0 0 255" || fail "$COMPOSITOR: the window is not back on the first workspace"
+  not_shows_at "$TX" "$TY" "0 0 255" ||
+    fail "$COMPOSITOR: back on the first workspace, the window covers the ornament again on top"
+  pass "$COMPOSITOR: on every workspace; above the window again once Always On Top is checked"
+
+  # A second start hands over: the hidden ornament shows again, and the second one ends.
+  open_menu "$TX" "$TY"
+  menu_key $(down 4) Return # Show/Hide
+  wait_for 5 shows_at "$TX" "$TY" "0 0 255" || fail "$COMPOSITOR: Show/Hide did not hide the ornament"
+  timeout 20 env -u QT_QPA_PLATFORM -u DISPLAY XDG_CURRENT_DESKTOP="$WL_DESKTOP" "$GLIMMER_PROGRAM" >>"$E2E_DIR/program.log" 2>&1 ||
+    fail "$COMPOSITOR: the second start did not end well"
+  wait_for 10 not_shows_at "$TX" "$TY" "0 0 255" || fail "$COMPOSITOR: the second start did not show the ornament"
+  kill -0 "$PROGRAM_PID" || fail "$COMPOSITOR: the first ornament ended"
+  pass "$COMPOSITOR: a second start hands over to the running ornament"
+  end_desktop
+done
