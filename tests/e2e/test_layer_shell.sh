@@ -38,9 +38,14 @@ for COMPOSITOR in "${COMPOSITORS[@]}"; do
     fail "$COMPOSITOR: the ornament does not show at its saved place $SAVED_X,$SAVED_Y (box at $BOX_X,$BOX_Y)"
   pass "$COMPOSITOR: shows at its saved place $SAVED_X,$SAVED_Y"
 
-  # A drag from the middle of the tree moves it by as much, in several steps.
+  # The tip: a popup of the ornament, centred beneath it.
   TX=$((SAVED_X + 35 + 131)) TY=$((SAVED_Y + 7 + 200))
   point "$TX" "$TY"
+  wait_for 5 tip_beneath_ornament ||
+    fail "$COMPOSITOR: no tip centred beneath the ornament's box ${BOX_W}x$BOX_H+$BOX_X+$BOX_Y (tip: ${TIP:-none})"
+  pass "$COMPOSITOR: the tip shows centred beneath the ornament, at $TIP"
+
+  # A drag from the middle of the tree moves it by as much, in several steps.
   xdotool mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
     mousemove $((TX + 80)) $((TY + 40)) sleep 0.2 mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
   MOVED_X=$((SAVED_X + 150)) MOVED_Y=$((SAVED_Y + 100))
@@ -81,6 +86,16 @@ for COMPOSITOR in "${COMPOSITORS[@]}"; do
   [ "$(stat -c %s "$CLICKS")" = 12 ] ||
     fail "$COMPOSITOR: the window below got $(stat -c %s "$CLICKS") bytes of clicks, not the 12 of one click"
   pass "$COMPOSITOR: transparent pixels pass clicks to the window below, opaque ones do not"
+
+  # The font dialog, a window of its own, stands above the ornament until it closes.
+  open_menu "$TX" "$TY"
+  menu_key $(down 8) Return # Font...
+  TREE=$(rgb_at "$E2E_DIR/$COMPOSITOR-menu.png" $((TX - 3)) $((TY - 3)))  # beside the menu's corner
+  wait_for 10 not_shows_at $((TX - 3)) $((TY - 3)) "$TREE" || fail "$COMPOSITOR: the ornament covers the font dialog"
+  xdotool key Escape
+  wait_for 10 shows_at $((TX - 3)) $((TY - 3)) "$TREE" ||
+    fail "$COMPOSITOR: the ornament is not above the window again once the font dialog closed"
+  pass "$COMPOSITOR: the font dialog opens above the ornament"
 
   open_menu "$TX" "$TY"
   menu_key $(down 9) Right Down Return # Settings > Always On Top

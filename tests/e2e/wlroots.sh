@@ -70,6 +70,20 @@ ornament_box() {
 # ornament_at X Y: the ornament's window stands at X,Y (its tree 35,7 from its corner).
 ornament_at() { ornament_box && [ "$((BOX_X - 35)),$((BOX_Y - 7))" = "$1,$2" ]; }
 
+# The tip's box (TIP: WxH+X+Y, from its blue), beneath the ornament's box (BOX_*, found before
+# the tip showed) and centred on it.
+tip_beneath_ornament() {
+  wl_shot "$E2E_DIR/tip.png" || return 1
+  local below=$((BOX_Y + BOX_H)) w h x y
+  TIP=$(convert "$E2E_DIR/tip.png" -crop "${OUTPUT_W}x$((OUTPUT_H - below))+0+$below" +repage \
+    -fill black -fuzz 8% +opaque '#0000ff' -format '%@' info:)
+  read -r w h x y < <(echo "$TIP" | tr 'x+' '  ')
+  y=$((y + below))
+  TIP=${w}x$h+$x+$y
+  [ "$w" -ge 100 ] && [ "$h" -ge 20 ] && [ "$y" -le $((below + 20)) ] &&
+    [ $((2 * x + w - 2 * BOX_X - BOX_W)) -ge -80 ] && [ $((2 * x + w - 2 * BOX_X - BOX_W)) -le 80 ]
+}
+
 # The program on the Wayland socket alone, as the session names its desktop: it chooses the
 # layer surface itself.
 start_native_program() {

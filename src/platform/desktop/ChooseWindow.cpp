@@ -28,6 +28,11 @@ void ChooseDisplayPlatform() {
 std::unique_ptr<OrnamentWindow> CreateOrnamentWindow(const QString& title) {
 #ifdef GLIMMER_LAYER_SHELL
   if (QGuiApplication::platformName() == QLatin1String("wayland") && LayerShellOffered()) {
+    // A surface that windows cover gets no frame callbacks, and Qt would stop painting it after
+    // a while: it could then not even commit a change of its layer that uncovers it.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT")) {
+      qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+    }
     return std::make_unique<LayerWindow>(title);
   }
 #endif

@@ -57,7 +57,9 @@ LayerWindow::LayerWindow(const QString& title) : pointerFromPress_(PointerFromPr
 
 void LayerWindow::Place() {
   const std::vector<QRect> outputs = Outputs();
-  const LayerPlacement placement = PlaceLayer(pos(), onTop_, outputs);
+  // Beneath windows while a box or dialog of the program waits for an answer: windows of their
+  // own, they could not stand above a surface of the top layer.
+  const LayerPlacement placement = PlaceLayer(pos(), onTop_ && !blocked_, outputs);
   LayerShellQt::Window* layer = LayerShellQt::Window::get(windowHandle());
   if (!isVisible() && placement.output < static_cast<int>(outputs.size())) {
     windowHandle()->setScreen(QGuiApplication::screens().at(placement.output));
@@ -195,6 +197,10 @@ void LayerWindow::moveEvent(QMoveEvent*) {
 
 bool LayerWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    blocked_ = event->type() == QEvent::WindowBlocked;
+    Place();
+  }
   return QWidget::event(event);
 }
 

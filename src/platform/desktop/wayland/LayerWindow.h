@@ -53,6 +53,7 @@ class LayerWindow : public OrnamentWindow {
   std::vector<QRect> areas_;  // where the next frame is compared
   InputShape shape_;
   bool onTop_ = true;
+  bool blocked_ = false;  // by a modal box or dialog
   bool dragging_ = false;
   const bool pointerFromPress_;  // the pointer's place during a press is relative to pressedAt_
   QPoint pressedAt_;             // the window's place when the left button went down
