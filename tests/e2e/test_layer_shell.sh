@@ -3,11 +3,12 @@
 # saved place, moves with a drag and saves where it shows, lets clicks through its transparent
 # pixels, stands above windows while "Always On Top" is checked and below them when not, shows
 # on every workspace, opens its menu at the pointer, and hands over to a second start. Skipped
-# (77) on a build without LayerShellQt, or with neither compositor installed.
+# (77) on a build without LayerShellQt, or with neither compositor installed. GLIMMER_COMPOSITORS
+# names the compositors to run (both by default).
 : "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
 ldd "$GLIMMER_PROGRAM" | grep -q libLayerShellQtInterface || { echo "skip: built without LayerShellQt"; exit 77; }
 COMPOSITORS=()
-for c in sway labwc; do command -v "$c" >/dev/null && COMPOSITORS+=("$c"); done
+for c in ${GLIMMER_COMPOSITORS:-sway labwc}; do command -v "$c" >/dev/null && COMPOSITORS+=("$c"); done
 [ ${#COMPOSITORS[@]} -gt 0 ] || { echo "skip: neither sway nor labwc is installed"; exit 77; }
 for tool in grim swaybg foot setpriv unshare; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
