@@ -16,6 +16,8 @@ WLROOTS_CHECKS=(
   "workspaces|on every workspace"
   "second-start|a second start hands over"
 )
+# swaybar hosts the tray; labwc has no panel of its own.
+[ "$DESKTOP" = sway ] && WLROOTS_CHECKS+=("tray-click|the tray icon in swaybar hides and shows it")
 
 # No session manager starts it: "up" is the whole run's time, and there is no second login.
 run_wlroots_matrix() {

@@ -126,5 +126,16 @@ for COMPOSITOR in "${COMPOSITORS[@]}"; do
   wait_for 10 not_shows_at "$TX" "$TY" "0 0 255" || fail "$COMPOSITOR: the second start did not show the ornament"
   kill -0 "$PROGRAM_PID" || fail "$COMPOSITOR: the first ornament ended"
   pass "$COMPOSITOR: a second start hands over to the running ornament"
+
+  # swaybar's tray calls Activate on a left click: it hides the ornament, and the next shows it.
+  if [ "$COMPOSITOR" = sway ]; then
+    wait_for 10 tray_icon_at || fail "sway: no tray icon in swaybar"
+    point "$TRAY_X" "$TRAY_Y"
+    xdotool click 1
+    wait_for 5 shows_at "$TX" "$TY" "0 0 255" || fail "sway: a click on the tray icon did not hide the ornament"
+    xdotool click 1
+    wait_for 5 not_shows_at "$TX" "$TY" "0 0 255" || fail "sway: a second click on the tray icon did not show it"
+    pass "sway: the tray icon in swaybar hides and shows it"
+  fi
   end_desktop
 done

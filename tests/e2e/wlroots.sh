@@ -10,17 +10,30 @@ WL_DIR=$E2E_DIR/wl
 # The output: wlroots' X11 backend opens a window of this size.
 OUTPUT_W=1024 OUTPUT_H=768
 
-# start_wlroots sway|labwc: WAYLAND_DISPLAY then names its socket (a path).
+# start_wlroots sway|labwc: WAYLAND_DISPLAY then names its socket (a path). A session bus that
+# the compositor's user and the program share carries the tray (swaybar hosts it).
 start_wlroots() {
   chmod 755 "$E2E_DIR"
   mkdir -p -m 0700 "$WL_DIR/run" && mkdir -p "$WL_DIR/home/.config/labwc"
   chown -R "$WL_UID:$WL_UID" "$WL_DIR"
+  cat >"$WL_DIR/bus.conf" <<CONF
+<busconfig><type>session</type><listen>unix:path=$WL_DIR/bus</listen>
+<policy context="default"><allow user="*"/><allow send_destination="*" eavesdrop="true"/>
+<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>
+CONF
+  spawn dbus-daemon --config-file="$WL_DIR/bus.conf" --nofork --nopidfile 2>>"$E2E_DIR/bus.log"
+  wait_for 10 test -S "$WL_DIR/bus" || fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$WL_DIR/bus
   cat >"$WL_DIR/sway.conf" <<'CONF'
 default_border none
 focus_follows_mouse no
 workspace 1
 bindsym Mod4+1 workspace 1
 bindsym Mod4+2 workspace 2
+bar {
+  position top
+  tray_output *
+}
 CONF
   cat >"$WL_DIR/home/.config/labwc/rc.xml" <<'CONF'
 <?xml version="1.0"?>
@@ -34,10 +47,10 @@ CONF
 CONF
   printf '\n' >"$WL_DIR/home/.config/labwc/autostart"
   local -a run=(sway -c "$WL_DIR/sway.conf")
-  WL_DESKTOP=sway
-  [ "$1" = labwc ] && run=(labwc -C "$WL_DIR/home/.config/labwc") WL_DESKTOP=labwc:wlroots
+  WL_DESKTOP=sway BAR_H=30  # swaybar's height, and a little more
+  [ "$1" = labwc ] && run=(labwc -C "$WL_DIR/home/.config/labwc") WL_DESKTOP=labwc:wlroots BAR_H=0
   spawn setpriv --reuid=$WL_UID --regid=$WL_UID --clear-groups env -i PATH="$PATH" HOME="$WL_DIR/home" \
-    XDG_RUNTIME_DIR="$WL_DIR/run" DISPLAY="$DISPLAY" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
+    XDG_RUNTIME_DIR="$WL_DIR/run" DISPLAY="$DISPLAY" ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} WLR_BACKENDS=x11 WLR_RENDERER=pixman \
     WLR_X11_OUTPUTS=1 XCURSOR_SIZE=24 "${run[@]}" >"$E2E_DIR/$1.log" 2>&1
   WL_PID=$LAST_PID
   wait_for 20 wl_socket || fail "$1 did not start: $(tail -5 "$E2E_DIR/$1.log")"
@@ -49,26 +62,37 @@ CONF
 wl_socket() { compgen -G "$WL_DIR/run/wayland-[0-9]" | head -1 | grep .; }
 
 wl_shot() { timeout 10 grim "$1"; }
-# Green alone, of any shade (labwc darkens the corners of its output).
+# Green alone beneath the bar, of any shade (labwc darkens the corners of its output).
 screen_is_wallpaper() {
-  wl_shot "$E2E_DIR/empty.png" && [ "$(convert "$E2E_DIR/empty.png" -channel RB -separate +channel \
+  wl_shot "$E2E_DIR/empty.png" && [ "$(convert "$E2E_DIR/empty.png" -crop "${OUTPUT_W}x$((OUTPUT_H - BAR_H))+0+$BAR_H" +repage -channel RB -separate +channel \
     -evaluate-sequence Max -threshold 8% -format '%[fx:maxima]' info:)" = 0 ]
 }
 
 # The nested pointer now and then drops a jump to a new place; one more pixel brings it there.
 point() { xdotool mousemove $(($1 - 1)) "$2" sleep 0.05 mousemove "$1" "$2" sleep 0.1; }
 
-# The box around the ornament's coloured pixels (those with red or blue, which the wallpaper
-# lacks): BOX_X BOX_Y BOX_W BOX_H, from the screenshot $1 (a fresh one without).
+# The box around the ornament's coloured pixels beneath the bar (those with red or blue, which
+# the wallpaper lacks): BOX_X BOX_Y BOX_W BOX_H, from the screenshot $1 (a fresh one without).
 ornament_box() {
   local shot=${1:-$E2E_DIR/wl.png}
   [ -n "${1:-}" ] || wl_shot "$shot" || return 1
-  read -r BOX_W BOX_H BOX_X BOX_Y < <(convert "$shot" -channel RB -separate +channel \
-    -evaluate-sequence Max -threshold 8% -format '%@' info: | tr 'x+' '  ')
+  read -r BOX_W BOX_H BOX_X BOX_Y < <(convert "$shot" -crop "${OUTPUT_W}x$((OUTPUT_H - BAR_H))+0+$BAR_H" +repage \
+    -channel RB -separate +channel -evaluate-sequence Max -threshold 8% -format '%@' info: | tr 'x+' '  ')
+  BOX_Y=$((${BOX_Y:-0} + BAR_H))
   [ "${BOX_W:-0}" -ge 250 ] && [ "${BOX_H:-0}" -ge 300 ]
 }
 # ornament_at X Y: the ornament's window stands at X,Y (its tree 35,7 from its corner).
 ornament_at() { ornament_box && [ "$((BOX_X - 35)),$((BOX_Y - 7))" = "$1,$2" ]; }
+
+# The tray icon in swaybar's right end (the bar is black): TRAY_X TRAY_Y, its middle.
+tray_icon_at() {
+  wl_shot "$E2E_DIR/bar.png" || return 1
+  local w h x y
+  read -r w h x y < <(convert "$E2E_DIR/bar.png" -crop "60x20+$((OUTPUT_W - 60))+0" +repage \
+    -fuzz 10% -fill black -opaque black -bordercolor black -border 1 -trim -format '%w %h %X %Y' info: | tr '+' ' ')
+  [ "${w:-0}" -ge 8 ] && [ "${w:-0}" -le 40 ] || return 1
+  TRAY_X=$((OUTPUT_W - 60 + x - 1 + w / 2)) TRAY_Y=$((y - 1 + h / 2))
+}
 
 # The tip's box (TIP: WxH+X+Y, from its blue), beneath the ornament's box (BOX_*, found before
 # the tip showed) and centred on it.
