@@ -15,6 +15,7 @@ WLROOTS_CHECKS=(
   "below-unchecked|below the window once Always On Top is unchecked"
   "workspaces|on every workspace"
   "second-start|a second start hands over"
+  "keep-visible|saved beyond the output, it shows wholly on it"
 )
 # swaybar hosts the tray; labwc has no panel of its own.
 [ "$DESKTOP" = sway ] && WLROOTS_CHECKS+=("tray-click|the tray icon in swaybar hides and shows it")

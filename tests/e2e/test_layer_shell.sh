@@ -2,7 +2,8 @@
 # The native ornament on wlroots compositors (sway, labwc): a layer surface that stands at its
 # saved place, moves with a drag and saves where it shows, lets clicks through its transparent
 # pixels, stands above windows while "Always On Top" is checked and below them when not, shows
-# on every workspace, opens its menu at the pointer, and hands over to a second start. Skipped
+# on every workspace, opens its menu at the pointer, hands over to a second start, and comes
+# back onto the output from a place beyond it. Skipped
 # (77) on a build without LayerShellQt, or with neither compositor installed. GLIMMER_COMPOSITORS
 # names the compositors to run (both by default).
 : "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
@@ -74,6 +75,7 @@ for COMPOSITOR in "${COMPOSITORS[@]}"; do
   : >"$CLICKS"
   spawn foot -c /dev/null -o colors.background=0000ff --maximized sh -c \
     "stty raw -echo; printf '\033[?1000h'; exec cat >'$CLICKS'" 2>>"$E2E_DIR/foot.log"
+  FOOT_PID=$LAST_PID
   wait_for 10 shows_at 900 700 "0 0 255" || fail "$COMPOSITOR: the window below does not show"
   shows_at "$TX" "$TY" "0 0 255" && fail "$COMPOSITOR: the window covers the ornament while Always On Top is checked"
   pass "$COMPOSITOR: Always On Top: above a window raised over it"
@@ -137,5 +139,16 @@ for COMPOSITOR in "${COMPOSITORS[@]}"; do
     wait_for 5 not_shows_at "$TX" "$TY" "0 0 255" || fail "sway: a second click on the tray icon did not show it"
     pass "sway: the tray icon in swaybar hides and shows it"
   fi
+  # A place saved on an output that is gone: the ornament comes back wholly onto this one.
+  kill "$PROGRAM_PID" "$FOOT_PID"
+  wait_for 10 program_exited || fail "$COMPOSITOR: the ornament did not end at SIGTERM"
+  sed -i 's/^NormPos\(([0-9x]*)\)\?=.*/NormPos\1=3000,2000,3396,2353/' "$(settings_file)"
+  start_native_program
+  on_output() {
+    ornament_box && [ "$BOX_X" -ge 0 ] && [ "$BOX_Y" -ge "$BAR_H" ] &&
+      [ $((BOX_X + BOX_W)) -le $OUTPUT_W ] && [ $((BOX_Y + BOX_H)) -le $OUTPUT_H ]
+  }
+  wait_for 30 on_output || fail "$COMPOSITOR: saved at 3000,2000, it shows at box ${BOX_W}x$BOX_H+$BOX_X+$BOX_Y"
+  pass "$COMPOSITOR: saved beyond the output, it shows wholly on it (box at $BOX_X,$BOX_Y)"
   end_desktop
 done
