@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The native ornament on wlroots compositors (sway, labwc): a layer surface that stands at its
-# saved place, moves with a drag and saves where it shows, lets clicks through its transparent
-# pixels, stands above windows while "Always On Top" is checked and below them when not, shows
-# on every workspace, opens its menu at the pointer, hands over to a second start, and comes
-# back onto the output from a place beyond it. Skipped
-# (77) on a build without LayerShellQt, or with neither compositor installed. GLIMMER_COMPOSITORS
-# names the compositors to run (both by default).
+# saved place, shows its tip beneath it, moves with a drag and saves where it shows, lets clicks
+# through its transparent pixels, stands above windows while "Always On Top" is checked and
+# below them when not, has the font dialog above it, shows on every workspace, opens its menu at
+# the pointer, hands over to a second start, hides and shows from swaybar's tray, and comes back
+# onto the output from a place beyond it. Skipped (77) on a build without LayerShellQt, or with
+# neither compositor installed. GLIMMER_COMPOSITORS names the compositors (both by default).
 : "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
 ldd "$GLIMMER_PROGRAM" | grep -q libLayerShellQtInterface || { echo "skip: built without LayerShellQt"; exit 77; }
 COMPOSITORS=()
