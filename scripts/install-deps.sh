@@ -31,6 +31,13 @@ asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream)
 
+# Debian 13 and later: LayerShellQt for Qt 6, the native Wayland window, and the wlroots
+# compositors its end-to-end test runs (Debian 12 has LayerShellQt for Qt 5 alone).
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+  build_pkgs+=(liblayershellqtinterface-dev qt6-wayland libwayland-dev)
+  test_pkgs+=(sway labwc swaybg grim foot util-linux mount)
+fi
+
 want=("${build_pkgs[@]}")
 locales=()  # generated when missing, as LANG=<locale>.UTF-8
 for kind in "$@"; do

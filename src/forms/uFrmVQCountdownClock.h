@@ -16,8 +16,8 @@
 #include "platform/audio/MediaPlayer.h"
 #include "platform/clock/DateTime.h"
 #include "platform/clock/MonotonicClock.h"
+#include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/CountdownTip.h"
-#include "platform/desktop/LayeredWindow.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/ScreenWatch.h"
 #include "platform/graphics/Bitmap.h"
@@ -171,7 +171,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void ellaFriend1Click();
 
   // Components
-  platform::LayeredWindow Window{QStringLiteral("FREE Glimmerpine")};
+  std::unique_ptr<platform::OrnamentWindow> window_ =
+      platform::CreateOrnamentWindow(QStringLiteral("FREE Glimmerpine"));
+  platform::OrnamentWindow& Window = *window_;
   QMenu PopupMenu1;
   QAction *About1, *ellaFriend1, *DownloadItem1, *DownloadItem2, *ShowHide1;
   QMenu *Download1, *DueDate1, *Skins1, *Sounds1, *Settings1;

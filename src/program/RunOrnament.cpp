@@ -7,6 +7,7 @@
 
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/clock/DateTime.h"
+#include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/Shell.h"
 #include "platform/session/SingleInstance.h"
 #include "platform/session/TerminationSignals.h"
@@ -17,11 +18,7 @@
 namespace program {
 
 int RunOrnament(int& argc, char** argv) {
-  // A Wayland client cannot place itself at a screen point: run through XWayland unless the
-  // user chose a platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  }
+  platform::ChooseDisplayPlatform();
   // Qt hands window contents over in shared memory and then waits for the X server at every
   // repaint of the same pixels, a round trip that wakes the program twice a frame. The frames
   // change by a few small boxes, which cost less sent through the socket.

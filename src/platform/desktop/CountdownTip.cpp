@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -89,6 +90,13 @@ void CountdownTip::Popup() {
     if (at.y() + height() > area.bottom()) at.setY(owner.top() - height());
   }
   move(at);
+  // On Wayland a tip without a parent surface is a window of its own, which the compositor
+  // places where it likes and beneath an ornament in its top layer; as a popup of the ornament
+  // it stands at its place above it.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    winId();
+    windowHandle()->setTransientParent(owner_->window()->windowHandle());
+  }
   show();
   raise();
 }

@@ -1,58 +1,40 @@
 #pragma once
 #include <QImage>
 #include <QPoint>
-#include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "platform/desktop/CompositorWatch.h"
 #include "platform/desktop/InputShape.h"
+#include "platform/desktop/OrnamentWindow.h"
 #include "platform/desktop/RootBackground.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
 
-// A borderless window whose whole content is a 32-bit premultiplied frame, placed
-// with its top-left corner at a given screen point. Fully transparent pixels take
-// no mouse input. Without a compositing manager the window is shaped by the
+// The ornament's window on X11. Without a compositing manager the window is shaped by the
 // frame's alpha instead and shows the frame blended over the desktop's background,
 // so it never shows as a black box.
-class LayeredWindow : public QWidget {
+class LayeredWindow : public OrnamentWindow {
  public:
   explicit LayeredWindow(const QString& title);
 
-  // Hands the window its new content; only what changed since the last frame is repainted. The
-  // frame is in device pixels, `ratio` of them to a logical pixel; the window takes the frame's
-  // logical size and shows each frame pixel on one screen pixel. `changed`, when given, holds
-  // every place where the frame may differ from the last one handed over; only there is it
-  // compared.
   void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1,
-                     const std::vector<PixelRect>* changed = nullptr);
-  // The frame shown, in device pixels, with its device pixel ratio.
-  const QImage& Frame() const { return frame_; }
+                     const std::vector<PixelRect>* changed = nullptr) override;
+  const QImage& Frame() const override { return frame_; }
   // The device pixels that take mouse input (and, without a compositor, bound the window).
-  const std::vector<QRect>& ShapeRects() const { return shape_.Rects(); }
+  const std::vector<QRect>& ShapeRects() const override { return shape_.Rects(); }
 
   // The window manager's "above" state, switched without recreating the window.
-  void SetStaysOnTop(bool onTop);
-  bool StaysOnTop() const { return onTop_; }
+  void SetStaysOnTop(bool onTop) override;
+  bool StaysOnTop() const override { return onTop_; }
 
   // Asks the window manager to leave the window out of task bars and pagers.
-  void KeepOffTaskBar();
+  void KeepOffTaskBar() override;
 
-  // On every workspace where the window manager allows it; where it does not, a window shown on
-  // another workspace than the one in view can be brought over.
-  bool OnWorkspaceInView();
-  void BringToWorkspaceInView();
+  bool OnWorkspaceInView() override;
+  void BringToWorkspaceInView() override;
 
-  // Moves the window with the pointer while the left button is held.
-  void StartDrag();
-
-  std::function<void(Qt::MouseButtons)> OnMouseMove;
-  // At the pointer, or at the window's top-left when opened from the keyboard.
-  std::function<void(QPoint globalPos)> OnContextMenu;
-  std::function<void()> OnActivate, OnMoved;
-  std::function<void(bool inside)> OnHover;
+  void StartDrag() override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -66,9 +48,6 @@ class LayeredWindow : public QWidget {
   bool event(QEvent*) override;
 
  private:
-  // Screen readers meet the window as a window, with the accessible name and description that
-  // its owner gives it.
-  static void InstallAccessible();
   // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);

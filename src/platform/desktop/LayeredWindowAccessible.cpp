@@ -1,7 +1,7 @@
 // How a screen reader meets the ornament's window.
 #include <QAccessibleWidget>
 
-#include "platform/desktop/LayeredWindow.h"
+#include "platform/desktop/OrnamentWindow.h"
 
 namespace platform {
 namespace {
@@ -10,13 +10,13 @@ namespace {
 // window's name and description when it comes up or gets the focus.
 QAccessibleInterface* AccessibleLayeredWindow(const QString& className, QObject* object) {
   if (className != QLatin1String("QWidget")) return nullptr;
-  auto* window = dynamic_cast<LayeredWindow*>(object);
+  auto* window = dynamic_cast<OrnamentWindow*>(object);
   return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
 }  // namespace
 
-void LayeredWindow::InstallAccessible() {
+void OrnamentWindow::InstallAccessible() {
   static const bool installed = (QAccessible::installFactory(&AccessibleLayeredWindow), true);
   (void)installed;
 }

@@ -1,12 +1,12 @@
 #include "platform/desktop/OwnedWindow.h"
 
-#include "platform/desktop/LayeredWindow.h"
+#include "platform/desktop/OrnamentWindow.h"
 
 namespace platform {
 
 bool StaysOnTop(const QWidget& window) {
   // The ornament keeps its state in the window manager's hands, not in its flags.
-  if (const auto* layered = dynamic_cast<const LayeredWindow*>(&window)) {
+  if (const auto* layered = dynamic_cast<const OrnamentWindow*>(&window)) {
     return layered->StaysOnTop();
   }
   return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);

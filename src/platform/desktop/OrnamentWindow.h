@@ -1,0 +1,57 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+
+namespace platform {
+
+// The ornament's window, whatever display protocol is under it: a borderless window whose whole
+// content is a 32-bit premultiplied frame, placed with its top-left corner at a given screen
+// point. Fully transparent pixels take no mouse input.
+class OrnamentWindow : public QWidget {
+ public:
+  // Hands the window its new content; only what changed since the last frame is repainted. The
+  // frame is in device pixels, `ratio` of them to a logical pixel; the window takes the frame's
+  // logical size and shows each frame pixel on one screen pixel. `changed`, when given, holds
+  // every place where the frame may differ from the last one handed over; only there is it
+  // compared.
+  virtual void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1,
+                             const std::vector<PixelRect>* changed = nullptr) = 0;
+  // The frame shown, in device pixels, with its device pixel ratio.
+  virtual const QImage& Frame() const = 0;
+  // The device pixels that take mouse input.
+  virtual const std::vector<QRect>& ShapeRects() const = 0;
+
+  // Above ordinary windows, or among them.
+  virtual void SetStaysOnTop(bool onTop) = 0;
+  virtual bool StaysOnTop() const = 0;
+
+  // Out of task bars and pagers.
+  virtual void KeepOffTaskBar() = 0;
+
+  // On every workspace where the desktop allows it; where it does not, a window shown on another
+  // workspace than the one in view can be brought over.
+  virtual bool OnWorkspaceInView() = 0;
+  virtual void BringToWorkspaceInView() = 0;
+
+  // Moves the window with the pointer while the left button is held.
+  virtual void StartDrag() = 0;
+
+  std::function<void(Qt::MouseButtons)> OnMouseMove;
+  // At the pointer, or at the window's top-left when opened from the keyboard.
+  std::function<void(QPoint globalPos)> OnContextMenu;
+  std::function<void()> OnActivate, OnMoved;
+  std::function<void(bool inside)> OnHover;
+
+ protected:
+  // Screen readers meet the window as a window, with the accessible name and description that
+  // its owner gives it.
+  static void InstallAccessible();
+};
+
+}  // namespace platform

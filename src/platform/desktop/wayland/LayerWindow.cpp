@@ -1,0 +1,207 @@
+#include "platform/desktop/wayland/LayerWindow.h"
+
+#include <LayerShellQt/window.h>
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+#include <numeric>
+
+#include "platform/desktop/DevicePixels.h"
+#include "platform/desktop/FrameChanges.h"
+#include "platform/desktop/wayland/LayerPlacement.h"
+
+namespace platform {
+namespace {
+
+// sway reports the pointer during a press as if the surface still stood where it was pressed;
+// labwc reports it over the surface where it stands now.
+bool PointerFromPress() {
+  return !qEnvironmentVariableIsEmpty("SWAYSOCK") ||
+         qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("sway");
+}
+
+std::vector<QRect> Outputs() {
+  std::vector<QRect> outputs;
+  for (const QScreen* screen : QGuiApplication::screens()) outputs.push_back(screen->geometry());
+  return outputs;
+}
+
+}  // namespace
+
+LayerWindow::LayerWindow(const QString& title) : pointerFromPress_(PointerFromPress()) {
+  setWindowTitle(title);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  InstallAccessible();
+  // The surface's role is given once, before it is first shown.
+  winId();
+  LayerShellQt::Window* layer = LayerShellQt::Window::get(windowHandle());
+  layer->setScope(QStringLiteral("glimmerpine"));
+  layer->setAnchors(LayerShellQt::Window::Anchors(LayerShellQt::Window::AnchorTop |
+                                                  LayerShellQt::Window::AnchorLeft));
+  // -1: the surface stands exactly at its margins, whatever panels reserve.
+  layer->setExclusiveZone(-1);
+  layer->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+  layer->setScreenConfiguration(LayerShellQt::Window::ScreenFromQWindow);
+  Place();
+}
+
+void LayerWindow::Place() {
+  const std::vector<QRect> outputs = Outputs();
+  // Beneath windows while a box or dialog of the program waits for an answer: windows of their
+  // own, they could not stand above a surface of the top layer.
+  const LayerPlacement placement = PlaceLayer(pos(), onTop_ && !blocked_, outputs);
+  LayerShellQt::Window* layer = LayerShellQt::Window::get(windowHandle());
+  if (!isVisible() && placement.output < static_cast<int>(outputs.size())) {
+    windowHandle()->setScreen(QGuiApplication::screens().at(placement.output));
+  }
+  layer->setLayer(placement.layer == LayerPlacement::Layer::Top
+                      ? LayerShellQt::Window::LayerTop
+                      : LayerShellQt::Window::LayerBottom);
+  layer->setMargins(placement.margins);
+  // The new margins take effect with the surface's next commit; a drag reads the pointer over
+  // the surface where it then stands, so that commit must not wait for the next frame.
+  if (isVisible()) update(QRect(0, 0, 1, 1));
+}
+
+void LayerWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio,
+                                const std::vector<PixelRect>* changed) {
+  const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
+                    QImage::Format_ARGB32_Premultiplied);
+  FrameChange change;
+  if (frame_.size() == next.size() && frame_.devicePixelRatio() == ratio) {
+    areas_.clear();
+    if (changed) {
+      for (const PixelRect& r : *changed) areas_.emplace_back(r.Left, r.Top, r.Width(), r.Height());
+    } else {
+      areas_.push_back(next.rect());
+    }
+    change = CopyChanges(frame_, next, areas_);
+    shape_.UpdateRows(frame_, change.coverageRows);
+  } else {
+    frame_ = next.copy();
+    frame_.setDevicePixelRatio(ratio);
+    change.region = QRegion(frame_.rect());
+    change.coverageRows.resize(static_cast<std::size_t>(frame_.height()));
+    std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
+    shape_.Resize(frame_);
+    setFixedSize(ToLogical(frame_.rect(), ratio).size());
+  }
+  if (pos() != topLeft) move(topLeft);
+  if (change.region.isEmpty() && shape_.Applied()) return;
+  if (!change.coverageRows.empty() || !shape_.Applied()) ApplyInputRegion();
+  if (ratio == std::floor(ratio)) {
+    QRegion logical;
+    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
+    update(logical);
+  } else {
+    update();
+  }
+}
+
+void LayerWindow::ApplyInputRegion() {
+  shape_.Apply(0, false, true);
+  const double ratio = frame_.devicePixelRatio();
+  QRegion region;
+  for (const QRect& r : shape_.Rects()) region += ToLogical(r, ratio);
+  // An empty mask would mean no mask at all: the whole window would take clicks.
+  if (region.isEmpty()) region = QRect(-1, -1, 1, 1);
+  windowHandle()->setMask(region);
+}
+
+void LayerWindow::SetStaysOnTop(bool onTop) {
+  onTop_ = onTop;
+  Place();
+}
+
+void LayerWindow::StartDrag() {
+  if (!dragging_) return;
+  const QPoint motion = pointer_ - grab_;
+  if (motion.isNull()) return;
+  move(pointerFromPress_ ? pressedAt_ + motion : pos() + motion);
+}
+
+void LayerWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  if (frame_.isNull()) {
+    painter.fillRect(rect(), Qt::transparent);
+    return;
+  }
+  // Painted in device pixels, each frame pixel onto one pixel of the window.
+  const double ratio = frame_.devicePixelRatio();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  for (const QRect& r : event->region()) {
+    const QRect device = ToDevice(r, ratio);
+    const QRect inside = device & frame_.rect();
+    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), frame_, QRectF(inside));
+    for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
+      painter.fillRect(rest, Qt::transparent);
+  }
+}
+
+void LayerWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = true;
+  grab_ = pointer_ = event->position().toPoint();
+  pressedAt_ = pos();
+}
+
+void LayerWindow::mouseMoveEvent(QMouseEvent* event) {
+  pointer_ = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(event->buttons());
+}
+
+void LayerWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragging_ = false;
+}
+
+void LayerWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnContextMenu) return;
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    OnContextMenu(mapToGlobal(QPoint(0, 0)));
+  } else {
+    OnContextMenu(mapToGlobal(event->pos()));
+  }
+}
+
+void LayerWindow::enterEvent(QEnterEvent*) {
+  if (OnHover) OnHover(true);
+}
+void LayerWindow::leaveEvent(QEvent*) {
+  if (OnHover) OnHover(false);
+}
+
+// A new surface for every showing: its place and input region are given again.
+void LayerWindow::showEvent(QShowEvent*) {
+  Place();
+  if (shape_.Applied()) {
+    windowHandle()->setMask(QRegion());
+    ApplyInputRegion();
+  }
+}
+
+void LayerWindow::moveEvent(QMoveEvent*) {
+  Place();
+  if (OnMoved) OnMoved();
+}
+
+bool LayerWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    blocked_ = event->type() == QEvent::WindowBlocked;
+    Place();
+  }
+  return QWidget::event(event);
+}
+
+}  // namespace platform
