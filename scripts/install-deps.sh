@@ -26,6 +26,9 @@ test_pkgs=(
   weston xwayland
   at-spi2-core python3-pyatspi locales
 )
+# Plasma 6's platform theme for Qt 6, whose own tray item test_theme_tray counts (Debian 13 on).
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+[ "${release%%.*}" -lt 13 ] 2>/dev/null || test_pkgs+=(plasma-integration)
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
 fuzz_pkgs=(clang libclang-rt-14-dev)

@@ -20,6 +20,31 @@ from gi.repository import GLib
 
 APP = "Glimmerpine"
 
+# Roles by their number, named as at-spi2-core 2.46 names them: later releases rename some
+# ("push button" is "button" from 2.56 on), the role itself stays.
+ROLES = {
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_DIALOG: "dialog",
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+    pyatspi.ROLE_COMBO_BOX: "combo box",
+    pyatspi.ROLE_LIST: "list",
+    pyatspi.ROLE_SPIN_BUTTON: "spin button",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button",
+    pyatspi.ROLE_PAGE_TAB: "page tab",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_MENU: "menu",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_CHECK_MENU_ITEM: "check menu item",
+    pyatspi.ROLE_RADIO_MENU_ITEM: "radio menu item",
+}
+
+
+def role(node):
+    return ROLES.get(node.getRole(), node.getRoleName())
+
 
 def application(wait=20):
     deadline = time.monotonic() + wait
@@ -59,18 +84,18 @@ def window():
     win = ornament(application())
     print(win.name)
     print(win.description)
-    print(win.getRoleName())
+    print(role(win))
 
 
 def controls(node, depth=0):
     for child in node:
         if child is None or depth > 12:
             continue
-        role = child.getRoleName()
-        if child.getState().contains(pyatspi.STATE_SHOWING) and role in (
+        name = role(child)
+        if child.getState().contains(pyatspi.STATE_SHOWING) and name in (
             "push button", "check box", "combo box", "list", "spin button", "text",
             "radio button", "page tab", "label", "menu item"):
-            print(f"  {role}: {child.name}")
+            print(f"  {name}: {child.name}")
         controls(child, depth + 1)
 
 
@@ -78,7 +103,7 @@ def windows():
     for win in application():
         if win is None:
             continue
-        print(f"{win.getRoleName()}: {win.name}")
+        print(f"{role(win)}: {win.name}")
         controls(win)
 
 
@@ -106,7 +131,7 @@ def menu(seconds):
         if not from_app(event) or not event.detail1:
             return
         item = event.source
-        if item.getRoleName() not in ("menu item", "check menu item", "radio menu item", "menu"):
+        if role(item) not in ("menu item", "check menu item", "radio menu item", "menu"):
             return
         print(f"focus: {item.name}", flush=True)
         parent = item.parent

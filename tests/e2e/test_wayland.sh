@@ -29,9 +29,19 @@ wait_for 10 screen_is_wallpaper || fail "weston's pointer is not in the corner w
 
 expect_ornament_in_weston
 
+# point_at X Y: weston's pointer, and XWayland's with it, at X,Y. Under weston 14 a press that
+# follows the pointer's first motion onto an X window takes XWayland's pointer to 0,0 (a plain
+# xev window shows it too); after a second motion within the window the press lands.
+point_at() {
+  host mousemove $(($1 - 1)) "$2" sleep 0.1 mousemove "$1" "$2"
+  wait_for 5 bash -c '[ "$(xdotool getmouselocation --shell | head -2 | tr "\n" " ")" = "X=$1 Y=$2 " ]' \
+    _ "$1" "$2" || fail "XWayland's pointer is not at $1,$2: $(xdotool getmouselocation)"
+}
+
 # A drag from the middle of the tree moves it by as much.
 TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
-host mousemove "$TX" "$TY" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
+point_at "$TX" "$TY"
+host mousedown 1 sleep 0.2 mousemove $((TX + 10)) $((TY + 10)) sleep 0.2 \
   mousemove $((TX + 150)) $((TY + 100)) sleep 0.3 mouseup 1
 before_x=$BOX_X before_y=$BOX_Y
 host mousemove 1279 799
@@ -48,7 +58,8 @@ pass "a drag by (150,100) moves it from $before_x,$before_y to $BOX_X,$BOX_Y"
 
 # The middle of the tree takes a right-click: the menu opens and shows.
 TX=$((BOX_X + 131)) TY=$((BOX_Y + 200))
-host mousemove "$TX" "$TY" sleep 0.2 click 3
+point_at "$TX" "$TY"
+host click 3
 wait_for 10 popup_menus || fail "no menu opened; XWayland pointer: $(xdotool getmouselocation)"
 read -r MENU MX MY MW MH < <(popup_menus | head -1)
 menu_shows() {

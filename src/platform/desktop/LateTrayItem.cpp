@@ -11,6 +11,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <cstdlib>
+
+#include "platform/desktop/X11.h"
 
 namespace platform::tray {
 
@@ -71,6 +74,27 @@ const QString kItemPath = QStringLiteral("/StatusNotifierItem");
 // The name Qt gives the first item of a process, which this one takes in its place.
 QString ItemService() {
   return QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid());
+}
+
+// An item of this process that is not this one: Qt's own, made when a watcher was there at the
+// start, or the platform theme's (Plasma's brings one of its own). Each registers with every new
+// watcher by itself, on a bus connection of its own that it names for the item. Asked here
+// rather than over the bus: a blocking call to an item of this process stalls until it times out.
+bool ItemOfThisProcess() {
+  const QDBusConnection connection(ItemService());
+  return connection.isConnected() && connection.objectRegisteredAt(kItemPath) != nullptr;
+}
+
+// An XEmbed tray (the X selection of the screen's system tray has an owner) shows Qt's icon.
+bool XEmbedTrayPresent() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return false;
+  const xcb_atom_t selection = Atom(c, "_NET_SYSTEM_TRAY_S0");
+  xcb_get_selection_owner_reply_t* reply =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+  const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+  std::free(reply);
+  return owned;
 }
 
 tray::Pixmaps PixmapsOf(const QIcon& icon) {
@@ -141,9 +165,7 @@ class ItemAdaptor : public QDBusAbstractAdaptor {
 void LateTrayItem::Follow(QSystemTrayIcon& icon) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
-  // Qt's own item, made when a watcher was there at the start, registers again with each new
-  // watcher by itself.
-  if (bus.interface()->isServiceRegistered(ItemService())) return;
+  if (ItemOfThisProcess()) return;
   new LateTrayItem(icon);
 }
 
@@ -162,8 +184,9 @@ LateTrayItem::LateTrayItem(QSystemTrayIcon& icon)
 }
 
 void LateTrayItem::Offer() {
-  // An XEmbed tray shows the icon already; a host of both kinds would show it twice.
-  if (QSystemTrayIcon::isSystemTrayAvailable()) return;
+  // An XEmbed tray shows the icon already; a host of both kinds would show it twice. (Qt 6.8's
+  // isSystemTrayAvailable says yes to the watcher itself, so it cannot tell.)
+  if (XEmbedTrayPresent()) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!exported_) {
     exported_ = bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors) &&

@@ -9,7 +9,8 @@ namespace platform {
 // StatusNotifierWatcher on the session bus if one is there then, else an XEmbed icon. A panel
 // that comes later, as at login, and hosts only items never shows that icon. This item fills
 // in: it registers with every watcher that appears while no XEmbed tray is there, and passes
-// the host's clicks on to the icon as Qt's own item does. It lives as the icon's child.
+// the host's clicks on to the icon as Qt's own item does. It lives as the icon's child, and is
+// not made where the icon is an item already (Qt's, or the platform theme's, as on Plasma 6).
 class LateTrayItem : public QObject {
  public:
   static void Follow(QSystemTrayIcon& icon);

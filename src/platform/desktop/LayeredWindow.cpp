@@ -20,6 +20,8 @@
 namespace platform {
 
 LayeredWindow::LayeredWindow(const QString& title) {
+  // Before the title: Qt 6.8 makes and keeps the window's accessible object when the title is set.
+  InstallAccessible();
   setWindowTitle(title);
   // An ordinary window, kept off task bars and pagers by its state (KeepOffTaskBar): Wayland
   // compositors treat a tool (utility) window of XWayland as a passive one, which is never moved
@@ -31,7 +33,6 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  InstallAccessible();
   compositor_.OnChanged = [this] {
     if (shape_.Applied()) ApplyShape(false);
     update();
