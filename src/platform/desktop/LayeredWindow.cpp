@@ -1,6 +1,7 @@
 #include "platform/desktop/LayeredWindow.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +19,15 @@
 #include "platform/desktop/X11.h"
 
 namespace platform {
+namespace {
+
+// A Wayland compositor places its windows itself and tells no client where: the place Qt
+// reports there (0,0) is nowhere on the screen, and a place asked for is not taken.
+bool WindowSystemPlaces() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
 
 LayeredWindow::LayeredWindow(const QString& title) {
   setWindowTitle(title);
@@ -87,7 +97,7 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
     // Whole logical pixels; the rest of the last ones stays transparent.
     setFixedSize(ToLogical(frame_.rect(), ratio).size());
   }
-  if (pos() != topLeft) move(topLeft);
+  if (Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shape_.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
   if (ratio == std::floor(ratio)) {
@@ -125,15 +135,19 @@ void LayeredWindow::SetStaysOnTop(bool onTop) {
   }
 }
 
+void LayeredWindow::MoveTo(QPoint topLeft) {
+  setGeometry(QRect(topLeft, size()));
+}
+
 void LayeredWindow::StartDrag() {
   if (manualDrag_) {
-    move(QCursor::pos() - dragOffset_);
+    MoveTo(QCursor::pos() - dragOffset_);
     return;
   }
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   // Without a window manager that moves windows for us, follow the pointer ourselves.
   manualDrag_ = true;
-  dragOffset_ = QCursor::pos() - pos();
+  dragOffset_ = QCursor::pos() - Place();
 }
 
 void LayeredWindow::paintEvent(QPaintEvent* event) {
@@ -223,7 +237,7 @@ const QImage* LayeredWindow::Backdrop() {
 void LayeredWindow::moveEvent(QMoveEvent*) {
   background_.Moved();
   if (X11Connection() && !compositor_.Running()) update();
-  if (OnMoved) OnMoved();
+  if (OnMoved && WindowSystemPlaces()) OnMoved();
 }
 
 bool LayeredWindow::event(QEvent* event) {

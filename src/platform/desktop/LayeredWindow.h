@@ -45,12 +45,20 @@ class LayeredWindow : public QWidget {
   bool OnWorkspaceInView();
   void BringToWorkspaceInView();
 
+  // Where the frame's top-left pixel is on the screen, and a move that puts it at a point. Qt's
+  // own pos() and move() count a frame that a window manager puts around the window, and Qt
+  // learns that frame only some time after the window is mapped: before then the two disagree.
+  QPoint Place() const { return geometry().topLeft(); }
+  void MoveTo(QPoint topLeft);
+
   // Moves the window with the pointer while the left button is held.
   void StartDrag();
 
   std::function<void(Qt::MouseButtons)> OnMouseMove;
   // At the pointer, or at the window's top-left when opened from the keyboard.
   std::function<void(QPoint globalPos)> OnContextMenu;
+  // OnMoved: the window system has put the window at another place (never on Wayland, where
+  // nobody learns it).
   std::function<void()> OnActivate, OnMoved;
   std::function<void(bool inside)> OnHover;
 
