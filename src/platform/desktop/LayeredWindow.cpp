@@ -97,7 +97,8 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
     // Whole logical pixels; the rest of the last ones stays transparent.
     setFixedSize(ToLogical(frame_.rect(), ratio).size());
   }
-  if (Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
+  // While the window manager takes the window in, it puts the window where it goes.
+  if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shape_.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
   if (ratio == std::floor(ratio)) {
@@ -155,6 +156,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     // Shaped and stated afresh once mapped: the compositor may have come or gone meanwhile, and
     // the window manager takes state requests only for mapped windows.
     mapPending_ = false;
+    ReportShownPlace();
     shape_.Invalidate();
     compositor_.ForgetUnlessFollowed();
     ApplyShape(true);
@@ -237,6 +239,30 @@ const QImage* LayeredWindow::Backdrop() {
 void LayeredWindow::moveEvent(QMoveEvent*) {
   background_.Moved();
   if (X11Connection() && !compositor_.Running()) update();
+  // Until the window is shown, the places Qt reports are those it passes through while the
+  // window manager takes it in (0,0 inside a frame not yet placed, on openbox): the one it is
+  // shown at is reported at the first paint.
+  if (!mapPending_) ReportPlace();
+}
+
+// Qt asks the X server for the window's place at each ConfigureNotify the server sends; one that
+// came while the window manager's frame was still at the screen's corner leaves Qt with 0,0, and
+// openbox, which then puts the frame where the window asked to be, tells the window nothing
+// more. The place the window shows at is the server's: Qt is told it, as a window manager would,
+// when it has another.
+void LayeredWindow::ReportShownPlace() {
+  xcb_connection_t* c = X11Connection();
+  const std::optional<ServerPlace> shown = c ? PlaceOnServer(c, NativeWindow()) : std::nullopt;
+  const double ratio = devicePixelRatioF();
+  if (shown && QPoint(shown->X, shown->Y) !=
+                   QPoint(qRound(Place().x() * ratio), qRound(Place().y() * ratio))) {
+    TellPlace(c, NativeWindow(), *shown);  // Qt's move event reports it
+    return;
+  }
+  ReportPlace();
+}
+
+void LayeredWindow::ReportPlace() {
   if (OnMoved && WindowSystemPlaces()) OnMoved();
 }
 

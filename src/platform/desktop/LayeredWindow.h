@@ -57,8 +57,8 @@ class LayeredWindow : public QWidget {
   std::function<void(Qt::MouseButtons)> OnMouseMove;
   // At the pointer, or at the window's top-left when opened from the keyboard.
   std::function<void(QPoint globalPos)> OnContextMenu;
-  // OnMoved: the window system has put the window at another place (never on Wayland, where
-  // nobody learns it).
+  // OnMoved: the window system has put the window at another place, or shown it at its place
+  // (never on Wayland, where nobody learns it).
   std::function<void()> OnActivate, OnMoved;
   std::function<void(bool inside)> OnHover;
 
@@ -82,6 +82,8 @@ class LayeredWindow : public QWidget {
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
   void MapAgainIfDropped();
+  void ReportPlace();
+  void ReportShownPlace();
   // What lies under the window where nobody shows the frame's alpha; nullptr where someone does.
   const QImage* Backdrop();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
