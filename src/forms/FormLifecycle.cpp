@@ -206,6 +206,9 @@ void TfrmVQCountdownClock::SaveAsOnClose(platform::HandlerRunner run) {
 }
 
 void TfrmVQCountdownClock::SaveForSessionEnd() {
+  // The session manager asks while a box of a restore is up: the form holds only part of the
+  // stored state then, and the file all of it.
+  if (FormStorage1.Restoring()) return;
   SaveAsOnClose(platform::RunHandlerWithoutScreen);
 }
 
@@ -218,9 +221,7 @@ void TfrmVQCountdownClock::EndSession() {
 }
 
 void TfrmVQCountdownClock::SaveForLostDisplay() {
-  // A restore under way has set only part of what it reads (a box of its own was up): the file
-  // still holds the settings it came from. Nothing here may wait for the display, and no box
-  // can show any more.
+  // Nothing here may wait for the display, and no box can show any more.
   if (FClosed || FormStorage1.Restoring()) return;
   FClosed = true;
   SaveForSessionEnd();
