@@ -23,7 +23,7 @@ test_pkgs=(
   xvfb xauth xcompmgr openbox xfwm4 trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
   dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 passwd desktop-file-utils
-  weston xwayland
+  weston xwayland qt6-wayland
   at-spi2-core python3-pyatspi locales
 )
 # Plasma 6's platform theme for Qt 6, whose own tray item test_theme_tray counts (Debian 13 on).

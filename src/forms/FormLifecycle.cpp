@@ -35,16 +35,17 @@ std::vector<std::filesystem::path> TfrmVQCountdownClock::DataFolders() const {
 }
 
 void TfrmVQCountdownClock::CreateComponents() {
-  Window.move(Left, Top);
   Window.resize(396, 353);
+  Window.MoveTo(QPoint(Left, Top));
   Window.setMinimumSize(32, 32);
   Window.setAccessibleName(QStringLiteral("Glimmerpine"));
   platform::SetMessageBoxOwner(&Window);
   Window.OnActivate = [this] { FormActivate(); };
   Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
+  // The place the window shows at, not that of a frame around it (see Place).
   Window.OnMoved = [this] {
-    Left = Window.x();
-    Top = Window.y();
+    Left = Window.Place().x();
+    Top = Window.Place().y();
   };
   Window.OnContextMenu = [this](QPoint at) { PopupMenu1.popup(at); };
   Window.OnHover = [this](bool inside) {
@@ -205,6 +206,9 @@ void TfrmVQCountdownClock::SaveAsOnClose(platform::HandlerRunner run) {
 }
 
 void TfrmVQCountdownClock::SaveForSessionEnd() {
+  // The session manager asks while a box of a restore is up: the form holds only part of the
+  // stored state then, and the file all of it.
+  if (FormStorage1.Restoring()) return;
   SaveAsOnClose(platform::RunHandlerWithoutScreen);
 }
 
@@ -214,6 +218,13 @@ void TfrmVQCountdownClock::EndSession() {
   // end it.
   platform::EndModalLoops();
   QApplication::quit();
+}
+
+void TfrmVQCountdownClock::SaveForLostDisplay() {
+  // Nothing here may wait for the display, and no box can show any more.
+  if (FClosed || FormStorage1.Restoring()) return;
+  FClosed = true;
+  SaveForSessionEnd();
 }
 
 void TfrmVQCountdownClock::FinishSession() {

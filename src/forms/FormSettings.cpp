@@ -68,7 +68,7 @@ std::vector<platform::Rect> TfrmVQCountdownClock::Screens() const {
 void TfrmVQCountdownClock::SetPosition(int left, int top) {
   Left = left;
   Top = top;
-  Window.move(left, top);
+  Window.MoveTo(QPoint(left, top));
 }
 
 void TfrmVQCountdownClock::FormStorage1RestorePlacement() {

@@ -77,6 +77,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // runs to its end first, so FinishSession saves once no handler is running any more.
   void EndSession();
   bool SessionEnding() const { return FEnding; }
+  // The connection to the display broke, and the program ends as this returns: saved as Close
+  // saves, from what the form holds, with any failure on standard error.
+  void SaveForLostDisplay();
   void FinishSession();
   // Another start of the program asks for the ornament: shown as the tray icon shows it.
   void ShowRequested();

@@ -9,6 +9,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/Shell.h"
+#include "platform/session/DisplayLoss.h"
 #include "platform/session/SingleInstance.h"
 #include "platform/session/TerminationSignals.h"
 #include "platform/storage/ConfigFiles.h"
@@ -58,6 +59,8 @@ int RunOrnament(int& argc, char** argv) {
     std::cerr << "glimmerpine: " << instance.Error() << "; later starts will not find this one"
               << std::endl;
   }
+  const platform::DisplayLoss displayLoss(
+      [&frmVQCountdownClock] { frmVQCountdownClock.SaveForLostDisplay(); });
   const platform::TerminationSignals endSignals(
       [&frmVQCountdownClock](int) { frmVQCountdownClock.EndSession(); });
   // Logging out: the session manager may end the program without another word, so everything

@@ -1,6 +1,7 @@
 #include "platform/desktop/LayeredWindow.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +19,15 @@
 #include "platform/desktop/X11.h"
 
 namespace platform {
+namespace {
+
+// A Wayland compositor places its windows itself and tells no client where: the place Qt
+// reports there (0,0) is nowhere on the screen, and a place asked for is not taken.
+bool WindowSystemPlaces() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
 
 LayeredWindow::LayeredWindow(const QString& title) {
   // Before the title: Qt 6.8 makes and keeps the window's accessible object when the title is set.
@@ -88,7 +98,8 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
     // Whole logical pixels; the rest of the last ones stays transparent.
     setFixedSize(ToLogical(frame_.rect(), ratio).size());
   }
-  if (pos() != topLeft) move(topLeft);
+  // While the window manager takes the window in, it puts the window where it goes.
+  if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shape_.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
   if (ratio == std::floor(ratio)) {
@@ -126,15 +137,19 @@ void LayeredWindow::SetStaysOnTop(bool onTop) {
   }
 }
 
+void LayeredWindow::MoveTo(QPoint topLeft) {
+  setGeometry(QRect(topLeft, size()));
+}
+
 void LayeredWindow::StartDrag() {
   if (manualDrag_) {
-    move(QCursor::pos() - dragOffset_);
+    MoveTo(QCursor::pos() - dragOffset_);
     return;
   }
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   // Without a window manager that moves windows for us, follow the pointer ourselves.
   manualDrag_ = true;
-  dragOffset_ = QCursor::pos() - pos();
+  dragOffset_ = QCursor::pos() - Place();
 }
 
 void LayeredWindow::paintEvent(QPaintEvent* event) {
@@ -142,6 +157,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     // Shaped and stated afresh once mapped: the compositor may have come or gone meanwhile, and
     // the window manager takes state requests only for mapped windows.
     mapPending_ = false;
+    ReportShownPlace();
     shape_.Invalidate();
     compositor_.ForgetUnlessFollowed();
     ApplyShape(true);
@@ -224,7 +240,31 @@ const QImage* LayeredWindow::Backdrop() {
 void LayeredWindow::moveEvent(QMoveEvent*) {
   background_.Moved();
   if (X11Connection() && !compositor_.Running()) update();
-  if (OnMoved) OnMoved();
+  // Until the window is shown, the places Qt reports are those it passes through while the
+  // window manager takes it in (0,0 inside a frame not yet placed, on openbox): the one it is
+  // shown at is reported at the first paint.
+  if (!mapPending_) ReportPlace();
+}
+
+// Qt asks the X server for the window's place at each ConfigureNotify the server sends; one that
+// came while the window manager's frame was still at the screen's corner leaves Qt with 0,0, and
+// openbox, which then puts the frame where the window asked to be, tells the window nothing
+// more. The place the window shows at is the server's: Qt is told it, as a window manager would,
+// when it has another.
+void LayeredWindow::ReportShownPlace() {
+  xcb_connection_t* c = X11Connection();
+  const std::optional<ServerPlace> shown = c ? PlaceOnServer(c, NativeWindow()) : std::nullopt;
+  const double ratio = devicePixelRatioF();
+  if (shown && QPoint(shown->X, shown->Y) !=
+                   QPoint(qRound(Place().x() * ratio), qRound(Place().y() * ratio))) {
+    TellPlace(c, NativeWindow(), *shown);  // Qt's move event reports it
+    return;
+  }
+  ReportPlace();
+}
+
+void LayeredWindow::ReportPlace() {
+  if (OnMoved && WindowSystemPlaces()) OnMoved();
 }
 
 bool LayeredWindow::event(QEvent* event) {

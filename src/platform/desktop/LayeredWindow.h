@@ -34,6 +34,12 @@ class LayeredWindow : public OrnamentWindow {
   bool OnWorkspaceInView() override;
   void BringToWorkspaceInView() override;
 
+  // Where the frame's top-left pixel is on the screen, and a move that puts it at a point. Qt's
+  // own pos() and move() count a frame that a window manager puts around the window, and Qt
+  // learns that frame only some time after the window is mapped: before then the two disagree.
+  QPoint Place() const override { return geometry().topLeft(); }
+  void MoveTo(QPoint topLeft) override;
+
   void StartDrag() override;
 
  protected:
@@ -53,6 +59,8 @@ class LayeredWindow : public OrnamentWindow {
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
   void MapAgainIfDropped();
+  void ReportPlace();
+  void ReportShownPlace();
   // What lies under the window where nobody shows the frame's alpha; nullptr where someone does.
   const QImage* Backdrop();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing

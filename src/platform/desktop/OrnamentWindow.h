@@ -39,12 +39,18 @@ class OrnamentWindow : public QWidget {
   virtual bool OnWorkspaceInView() = 0;
   virtual void BringToWorkspaceInView() = 0;
 
+  // Where the frame's top-left pixel is on the screen, and a move that puts it at a point.
+  virtual QPoint Place() const = 0;
+  virtual void MoveTo(QPoint topLeft) = 0;
+
   // Moves the window with the pointer while the left button is held.
   virtual void StartDrag() = 0;
 
   std::function<void(Qt::MouseButtons)> OnMouseMove;
   // At the pointer, or at the window's top-left when opened from the keyboard.
   std::function<void(QPoint globalPos)> OnContextMenu;
+  // OnMoved: the window system has put the window at another place, or shown it at its place
+  // (never where the window system tells no client its place).
   std::function<void()> OnActivate, OnMoved;
   std::function<void(bool inside)> OnHover;
 

@@ -85,6 +85,9 @@ class FormStorage {
   void WriteInt(std::string_view name, std::int32_t value);
 
   bool Restored() const { return restored_; }
+  // A restore has begun and not ended (a box of its own may be up): what the form holds now is
+  // neither the old state nor the restored one.
+  bool Restoring() const { return mode_ == Mode::Restoring; }
   bool Saved() const { return saved_; }
   const std::filesystem::path& FileName() const { return file_; }
   const std::string& SectionName() const { return section_; }

@@ -221,7 +221,7 @@ TEST_F(SettingsTest, OrnamentStoredOffScreenShowsWholeAndThatPlaceIsSaved) {
   EXPECT_GT(box.height(), 420);
   EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
                                   << box.height();
-  EXPECT_EQ(form->Window.pos(), QPoint(form->Left, form->Top));
+  EXPECT_EQ(form->Window.Place(), QPoint(form->Left, form->Top));
 
   form->SetVisible(false);
   EXPECT_EQ(SavedValue("NormPos").rfind(
@@ -307,3 +307,42 @@ TEST_F(SettingsTest, TheEmptySkinNameLoadsDotPngAndIsKept) {
 }
 
 }  // namespace
+
+// The display going away, or the session manager asking, saves what changed as Close saves it;
+// in the middle of a restore (its box up) nothing is saved, since the form then holds half of
+// the stored state and the file all of it.
+TEST_F(SettingsTest, EndsWithoutAScreenSaveAsCloseButNeverAHalfRestoredState) {
+  const std::string stored = "[MainForm]\nsSkinName=broken\nFontSize=21\nNormPos=300,200,696,553\n";
+  const struct {
+    const char* end;
+    void (TfrmVQCountdownClock::*save)();
+  } ends[] = {{"the display lost", &TfrmVQCountdownClock::SaveForLostDisplay},
+              {"the session ending", &TfrmVQCountdownClock::SaveForSessionEnd}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.end);
+    std::ofstream(folder_ / "skins" / "broken.png") << "not a picture";
+    WriteSettings(stored.substr(std::string("[MainForm]\n").size()));
+    std::vector<std::string> fileInBox;
+    platform::RedirectMessageBoxes([&](const QString&, bool) {
+      (form.get()->*end.save)();
+      fileInBox.push_back(ReadFile(SettingsFile()));
+    });
+    CreateForm();
+    form->SetVisible(true);
+    EXPECT_EQ(fileInBox, std::vector<std::string>{stored});
+    ASSERT_EQ(form->Font.Size, 21);
+
+    form->Window.MoveTo(QPoint(150, 90));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QPoint(form->Left, form->Top), QPoint(150, 90));
+    form->NewYear1->trigger();
+    (form.get()->*end.save)();
+    EXPECT_EQ(SavedValue("NormPos").rfind("150,90,", 0), 0u) << SavedValue("NormPos");
+    EXPECT_EQ(SavedValue("NewYear1_Checked"), "True");
+    EXPECT_EQ(SavedValue("FontSize"), "21");
+    EXPECT_EQ(SavedValue("Visible"), "0");
+    platform::RedirectMessageBoxes(
+        [this](const QString& text, bool) { boxes.push_back(text.toStdString()); });
+    form.reset();
+  }
+}

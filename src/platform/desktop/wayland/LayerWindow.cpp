@@ -52,10 +52,10 @@ LayerWindow::LayerWindow(const QString& title) : pointerFromPress_(PointerFromPr
   layer->setExclusiveZone(-1);
   layer->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
   layer->setScreenConfiguration(LayerShellQt::Window::ScreenFromQWindow);
-  Place();
+  ApplyPlacement();
 }
 
-void LayerWindow::Place() {
+void LayerWindow::ApplyPlacement() {
   const std::vector<QRect> outputs = Outputs();
   // Beneath windows while a box or dialog of the program waits for an answer: windows of their
   // own, they could not stand above a surface of the top layer.
@@ -120,7 +120,7 @@ void LayerWindow::ApplyInputRegion() {
 
 void LayerWindow::SetStaysOnTop(bool onTop) {
   onTop_ = onTop;
-  Place();
+  ApplyPlacement();
 }
 
 void LayerWindow::StartDrag() {
@@ -183,7 +183,7 @@ void LayerWindow::leaveEvent(QEvent*) {
 
 // A new surface for every showing: its place and input region are given again.
 void LayerWindow::showEvent(QShowEvent*) {
-  Place();
+  ApplyPlacement();
   if (shape_.Applied()) {
     windowHandle()->setMask(QRegion());
     ApplyInputRegion();
@@ -191,7 +191,7 @@ void LayerWindow::showEvent(QShowEvent*) {
 }
 
 void LayerWindow::moveEvent(QMoveEvent*) {
-  Place();
+  ApplyPlacement();
   if (OnMoved) OnMoved();
 }
 
@@ -199,7 +199,7 @@ bool LayerWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && OnActivate) OnActivate();
   if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
     blocked_ = event->type() == QEvent::WindowBlocked;
-    Place();
+    ApplyPlacement();
   }
   return QWidget::event(event);
 }

@@ -29,6 +29,10 @@ class LayerWindow : public OrnamentWindow {
   bool OnWorkspaceInView() override { return true; }
   void BringToWorkspaceInView() override {}
 
+  // The place is the output's corner plus the margins, kept as the widget's position.
+  QPoint Place() const override { return pos(); }
+  void MoveTo(QPoint topLeft) override { move(topLeft); }
+
   void StartDrag() override;
 
  protected:
@@ -45,7 +49,7 @@ class LayerWindow : public OrnamentWindow {
 
  private:
   // The layer, output and margins for the window's place and on-top state.
-  void Place();
+  void ApplyPlacement();
   // Clicks go through wherever the frame is fully transparent.
   void ApplyInputRegion();
 
