@@ -77,7 +77,7 @@ timeout 300 git -C "$ROOT$src" checkout -q --detach "$(git -C "$repo" rev-parse 
 stage_done "clone"
 
 stage "installing the build dependencies and the desktops"
-in_root 3600 "cd $src && GLIMMER_APT_WAIT=600 bash scripts/install-deps.sh build >/dev/null && bash scripts/test-desktops.sh --install"
+in_root 3600 "cd $src && GLIMMER_APT_WAIT=600 bash scripts/test-desktops.sh --install"
 stage_done "install"
 
 stage "building"

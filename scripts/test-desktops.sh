@@ -9,7 +9,7 @@
 #   test-desktops.sh --debian 13 [DESKTOP...]
 #                                   the same inside a Debian 13 root made with mmdebstrap and
 #                                   kept as a cache ($GLIMMER_DESKTOPS13_ROOT)
-#   test-desktops.sh --install      installs the desktops and the program, runs nothing
+#   test-desktops.sh --install      installs the desktops and the build dependencies, runs nothing
 #   RUNS=N test-desktops.sh ...     runs each desktop N times in a row
 # Prints one line per run with what held; exits non-zero if anything failed.
 set -euo pipefail
@@ -69,12 +69,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" timeout 1800 apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+if $install_only; then
+  bash "$root/scripts/install-deps.sh" build
+  exit 0
+fi
 export GLIMMER_PROGRAM=${GLIMMER_PROGRAM:-$root/build/glimmerpine/glimmerpine}
 if [ ! -x "$GLIMMER_PROGRAM" ]; then
   bash "$root/scripts/install-deps.sh" build
   timeout 1800 bash "$root/scripts/build.sh" -DGLIMMER_TESTS=OFF
 fi
-! $install_only || exit 0
 
 desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=("${all_desktops[@]}")

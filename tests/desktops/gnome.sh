@@ -10,6 +10,11 @@ Name=e2e
 RequiredComponents=org.gnome.Shell;
 EOF
 
+# gnome-session 43 runs its own service manager only when asked to; 48 no longer takes --builtin
+# and falls back to its own without a systemd user manager.
+GNOME_SESSION=(gnome-session --session=e2e --disable-acceleration-check)
+[ "$DEBIAN_RELEASE" != 12 ] || GNOME_SESSION+=(--builtin)
+
 gnome_settings() {
   gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
     gsettings set org.gnome.shell welcome-dialog-last-shown-version '999' &&

@@ -9,6 +9,8 @@ set -uo pipefail
 : "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
 : "${DESKTOP:?each desktop file sets DESKTOP}"
 DESKTOPS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The desktops differ between Debian releases: a desktop's file branches on this (12, 13).
+DEBIAN_RELEASE=$(. /etc/os-release && echo "${VERSION_ID:-}")
 RUN_DIR=$(mktemp -d "/tmp/glimmer-desktop-$DESKTOP.XXXXXX")
 chmod 755 "$RUN_DIR"
 LOG=$RUN_DIR/log
