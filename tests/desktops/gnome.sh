@@ -60,7 +60,7 @@ shell_ready() {
 gnome_ready() { shell_ready && desktop_drawn && shell_ready; }
 
 gnome_logout() {
-  gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed" || return 1
+  timeout 30 gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed ($?)" || return 1
   wait_for 30 exited "$SESSION_PID" || why "gnome-session did not end at the logout"
 }
 desktop_logout() { gnome_logout; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on Wayland: KWin's Wayland compositor nested in an Xvfb window, the ornament
-# through XWayland, kded with the tray's watcher, plasmashell and ksmserver. KWin's output fills
-# the Xvfb screen, so xdotool and screenshots on Xvfb are the compositor's own input and picture.
+# KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on Wayland: KWin's Wayland compositor nested in
+# an Xvfb window, the ornament through XWayland, kded with the tray's watcher, plasmashell and
+# ksmserver. KWin's output fills the Xvfb screen, so xdotool and screenshots on Xvfb are the
+# compositor's own input and picture.
 DESKTOP=kde-wayland
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/kde.sh"

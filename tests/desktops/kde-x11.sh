@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on X11 (Xvfb), started as a login starts it: plasma_session brings up
-# ksmserver, KWin, kded, plasmashell (wallpaper, panel, task manager and tray) and the autostart
-# entries.
+# KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on X11 (Xvfb), started as a login starts it:
+# plasma_session brings up ksmserver, KWin, kded (Plasma 5; Plasma 6's is started here),
+# plasmashell (wallpaper, panel, task manager and tray) and the autostart entries.
 DESKTOP=kde-x11
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/kde.sh"
