@@ -47,12 +47,14 @@ unmount_all() {
   mounted=()
 }
 trap unmount_all EXIT
-for point in proc sys dev tmp; do
-  if mountpoint -q "$ROOT/$point"; then
-    echo "$ROOT/$point is mounted already: is another run using this root?" >&2
-    exit 1
-  fi
-done
+if mountpoint -q "$ROOT"; then
+  echo "$ROOT is mounted already: is another run using this root?" >&2
+  exit 1
+fi
+# The root bound onto itself is a mount of its own, whose propagation a namespace can change
+# (the GNOME Wayland run's unshare does).
+mount --bind "$ROOT" "$ROOT" && mounted+=("$ROOT")
+mount --make-private "$ROOT"
 mount -t proc proc "$ROOT/proc" && mounted+=("$ROOT/proc")
 for point in sys dev tmp; do
   mount --rbind "/$point" "$ROOT/$point" && mounted+=("$ROOT/$point")
