@@ -392,6 +392,16 @@ drags() {
 # On workspace 2: the ornament is there, a tray click hides and one more shows it, and a
 # second start shows it there too. Back on workspace 1 it is shown.
 on_desktop() { [ "$(x xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+# What the window manager says of the ornament, for a check that did not see it; the last shot
+# is kept as missed.ppm.
+where_it_is() {
+  local id X Y WIDTH HEIGHT
+  cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm" 2>/dev/null
+  id=$(ornament_window) || { echo "not mapped"; return; }
+  geometry "$id"
+  echo "mapped at $X,$Y, expected at $BOX_X,$BOX_Y, workspace $(x xdotool get_desktop_for_window "$id" 2>&1) of" \
+    "$(x xdotool get_desktop), $(x xprop -id "$id" _NET_WM_STATE | sed 's/.*= //')"
+}
 workspaces() {
   local n ok=0
   n=$(x xdotool get_num_desktops 2>/dev/null || echo 0)
@@ -399,13 +409,13 @@ workspaces() {
   x xdotool set_desktop 1 && wait_for 5 on_desktop 1 || why "workspace 2 did not come" || return 1
   [ -z "${BENEATH:-}" ] || wait_for 10 beneath_gone || why "workspace 2 is not on screen" || return 1
   if ! wait_for 5 ornament_shown; then
-    why "not on workspace 2"
+    why "not on workspace 2 ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
     why "on workspace 2 a tray click did not hide it"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_shown; }; then
-    why "on workspace 2 a second tray click did not show it"
+    why "on workspace 2 a second tray click did not show it ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
     why "on workspace 2 a tray click did not hide it again"
@@ -414,7 +424,7 @@ workspaces() {
     why "a second start on workspace 2 ended with $?"
     ok=1
   elif ! wait_for 5 ornament_shown; then
-    why "a second start on workspace 2 did not show it there"
+    why "a second start on workspace 2 did not show it there ($(where_it_is))"
     ok=1
   fi
   x xdotool set_desktop 0 && wait_for 5 on_desktop 0 || why "workspace 1 did not come back" || return 1
