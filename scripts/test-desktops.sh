@@ -79,14 +79,28 @@ if [ ! -x "$GLIMMER_PROGRAM" ]; then
   timeout 1800 bash "$root/scripts/build.sh" -DGLIMMER_TESTS=OFF
 fi
 
+# A desktop's file; sway's and labwc's come from a branch of their own, and until they are here a
+# run of every desktop leaves them out (naming one that is missing fails).
+desktop_file() {
+  case "$1" in
+    xfce-on | xfce-off) echo "$root/tests/desktops/xfce.sh" ;;
+    *) echo "$root/tests/desktops/$1.sh" ;;
+  esac
+}
 desktops=("$@")
-[ ${#desktops[@]} -gt 0 ] || desktops=("${all_desktops[@]}")
+if [ ${#desktops[@]} -eq 0 ]; then
+  for desktop in "${all_desktops[@]}"; do
+    if [ -f "$(desktop_file "$desktop")" ]; then
+      desktops+=("$desktop")
+    else
+      echo "$desktop: not run: tests/desktops/$desktop.sh is not in this commit"
+    fi
+  done
+fi
 status=0
 for desktop in "${desktops[@]}"; do
-  case "$desktop" in
-    xfce-on | xfce-off) command=(bash "$root/tests/desktops/xfce.sh" "${desktop#xfce-}") ;;
-    *) command=(bash "$root/tests/desktops/$desktop.sh") ;;
-  esac
+  command=(bash "$(desktop_file "$desktop")")
+  case "$desktop" in xfce-on | xfce-off) command+=("${desktop#xfce-}") ;; esac
   if [ ! -f "${command[1]}" ]; then
     echo "$desktop: not run: ${command[1]#"$root"/} is missing"
     status=1

@@ -392,6 +392,13 @@ drags() {
 # On workspace 2: the ornament is there, a tray click hides and one more shows it, and a
 # second start shows it there too. Back on workspace 1 it is shown.
 on_desktop() { [ "$(x xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+# The names of the mapped windows, for a check that found something in the way.
+visible_windows() {
+  local id
+  for id in $(x xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf '"%s" ' "$(x xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
 # What the window manager says of the ornament, for a check that did not see it; the last shot
 # is kept as missed.ppm.
 where_it_is() {

@@ -59,7 +59,13 @@ desktop_login() {
 desktop_logout() {
   # It asks the session over D-Bus and waits for the answer; a session that opens a box instead
   # would keep it waiting for ever.
-  timeout 30 xfce4-session-logout --logout >>"$LOG" 2>&1 || why "xfce4-session-logout failed ($?)" || return 1
+  local status=0
+  timeout 30 xfce4-session-logout --logout >>"$LOG" 2>&1 || status=$?
+  if [ "$status" != 0 ]; then
+    shot "$RUN_DIR/logout.ppm"
+    why "xfce4-session-logout failed ($status); windows: $(visible_windows)"
+    return 1
+  fi
   wait_for 30 exited "$SESSION_PID" || why "xfce4-session did not end at the logout"
 }
 
