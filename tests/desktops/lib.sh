@@ -263,15 +263,7 @@ no_taskbar_entry() {
 # GNOME's AppIndicator extension (46) opens an item's menu on a single left click and activates
 # it only on a double click, whatever the item asks for: there the check double-clicks.
 double_click() { button click --repeat 2 --delay 120 1; }
-# Two clicks on the icon closer together than the double-click time (400 ms in GTK and Qt) are
-# a double click, which Xfce 4.20's tray does not pass on as a second activation: a click on the
-# icon comes at least that long after the one before (a hide is seen within a few tenths).
-DOUBLE_CLICK_MS=400
-LAST_TRAY_CLICK=0
 tray_click() {
-  local wait_ms=$((LAST_TRAY_CLICK + DOUBLE_CLICK_MS + 50 - $(now_ms)))
-  [ "$wait_ms" -le 0 ] || sleep "$(printf '0.%03d' "$wait_ms")"
-  LAST_TRAY_CLICK=$(now_ms)
   if [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ]; then
     pointer_to "$ICON_X" "$ICON_Y" && sleep 0.1 && double_click
   else
