@@ -404,7 +404,15 @@ visible_windows() {
 where_it_is() {
   local id X Y WIDTH HEIGHT
   cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm" 2>/dev/null
-  id=$(ornament_window) || { echo "not mapped"; return; }
+  if ! id=$(ornament_window); then
+    # Unmapped: hidden, or kept on another workspace by the window manager.
+    for id in $(x xdotool search --name '^FREE Glimmerpine$' 2>/dev/null); do
+      printf 'not viewable: %s, %s, desktop %s; ' "$id" "$(x xprop -id "$id" WM_STATE 2>&1 | tr '\n' ' ')" \
+        "$(x xprop -id "$id" _NET_WM_DESKTOP _NET_WM_STATE 2>&1 | tr '\n' ' ')"
+    done
+    echo "current workspace $(x xdotool get_desktop)"
+    return
+  fi
   geometry "$id"
   echo "mapped at $X,$Y, expected at $BOX_X,$BOX_Y, workspace $(x xdotool get_desktop_for_window "$id" 2>&1) of" \
     "$(x xdotool get_desktop), $(x xprop -id "$id" _NET_WM_STATE | sed 's/.*= //')"
