@@ -227,10 +227,12 @@ first_start() {
   cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/before.ppm"
   cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/hidden.ppm"
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
-  PROGRAM_PID=$!
-  PIDS+=("$PROGRAM_PID")
+  PIDS+=($!)
   wait_for 30 ornament_window || why "the ornament did not show" || return 1
   WIN=$(ornament_window)
+  # $! is the shell that runs x, whose SIGTERM would leave the program running: the program is
+  # the window's owner.
+  PROGRAM_PID=$(program_pid "$WIN")
   geometry "$WIN"
   note "the ornament shows at $X,$Y ${WIDTH}x$HEIGHT"
   shot_shown
@@ -487,7 +489,7 @@ run_matrix() {
     geometry "$WIN"
     first="$X $Y"
     kill "$PROGRAM_PID" 2>/dev/null
-    wait "$PROGRAM_PID" 2>/dev/null
+    wait_for 30 exited "$PROGRAM_PID" || { why "the ornament outlived its SIGTERM"; FAILED=1; }
   fi
   record logout1 desktop_logout
   end_run
