@@ -1,24 +1,61 @@
 #!/usr/bin/env bash
 # The ornament's essentials on the desktops people use, each brought up headless with its own
 # session manager: GNOME Shell (X11, and Wayland through XWayland), KDE Plasma (KWin X11, and
-# KWin Wayland through XWayland) and Xfce (xfwm4's compositor on and off). Installs whole
-# desktops (see docs/desktops.md): meant for CI or a throwaway machine.
+# KWin Wayland through XWayland) and Xfce (xfwm4's compositor on and off); on Debian 13 also
+# sway and labwc. Installs whole desktops (see docs/desktops.md): meant for CI or a throwaway
+# machine.
 #   test-desktops.sh [DESKTOP...]   gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off
+#                                   (and sway labwc on Debian 13), on this machine's release
+#   test-desktops.sh --debian 13 [DESKTOP...]
+#                                   the same inside a Debian 13 root made with mmdebstrap and
+#                                   kept as a cache ($GLIMMER_DESKTOPS13_ROOT)
+#   test-desktops.sh --install      installs the desktops and the build dependencies, runs nothing
 #   RUNS=N test-desktops.sh ...     runs each desktop N times in a row
 # Prints one line per run with what held; exits non-zero if anything failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-desktop_pkgs=(
-  # GNOME 43 with the AppIndicator tray
-  gnome-shell mutter gnome-shell-extension-appindicator gnome-session gnome-screenshot
-  # KDE Plasma 5.27
-  kwin-x11 kwin-wayland plasma-workspace plasma-desktop qdbus-qt5 qtwayland5
-  # Xfce 4.18
-  xfwm4 xfce4-panel xfce4-session xfdesktop4 xfconf
-  # the checks
-  xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3
-)
+if [ "${1:-}" = --debian ]; then
+  release=${2:?--debian needs a release: 12 or 13}
+  shift 2
+  # shellcheck source=/dev/null
+  if [ "$release" != "$(. /etc/os-release && echo "$VERSION_ID")" ]; then
+    [ "$release" = 13 ] || { echo "test-desktops.sh: --debian $release: only 13 runs in a root of its own" >&2; exit 2; }
+    exec bash "$root/scripts/desktops-in-debian13.sh" "$@"
+  fi
+fi
+install_only=false
+[ "${1:-}" != --install ] || { install_only=true; shift; }
+
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+checks_pkgs=(xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3)
+if [ "$release" = 12 ]; then
+  all_desktops=(gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off)
+  desktop_pkgs=(
+    # GNOME 43 with the AppIndicator tray
+    gnome-shell mutter gnome-shell-extension-appindicator gnome-session gnome-screenshot
+    # KDE Plasma 5.27
+    kwin-x11 kwin-wayland plasma-workspace plasma-desktop qdbus-qt5 qtwayland5
+    # Xfce 4.18
+    xfwm4 xfce4-panel xfce4-session xfdesktop4 xfconf
+  )
+else
+  all_desktops=(gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off sway labwc)
+  desktop_pkgs=(
+    # GNOME 48 with the AppIndicator tray; its X11 session is a package of its own
+    gnome-shell mutter gnome-shell-extension-appindicator gnome-session gnome-session-xsession
+    gnome-screenshot
+    # KDE Plasma 6.3
+    kwin-x11 kwin-wayland plasma-workspace plasma-desktop kded6 qt6-wayland
+    # Xfce 4.20
+    xfwm4 xfce4-panel xfce4-session xfdesktop4 xfconf
+    # sway and labwc (wlroots) with a bar for the tray, grim for screenshots, and the layer-shell
+    # library the native ornament builds against
+    sway labwc waybar grim xwayland liblayershellqtinterface-dev
+  )
+fi
+desktop_pkgs+=("${checks_pkgs[@]}")
 missing=()
 for p in "${desktop_pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -28,24 +65,47 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${sudo[@]}" timeout 600 apt-get -o DPkg::Lock::Timeout=900 update -qq
+  "${sudo[@]}" timeout 1800 apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+if $install_only; then
+  bash "$root/scripts/install-deps.sh" build
+  exit 0
+fi
 export GLIMMER_PROGRAM=${GLIMMER_PROGRAM:-$root/build/glimmerpine/glimmerpine}
 if [ ! -x "$GLIMMER_PROGRAM" ]; then
   bash "$root/scripts/install-deps.sh" build
-  bash "$root/scripts/build.sh" -DGLIMMER_TESTS=OFF
+  timeout 1800 bash "$root/scripts/build.sh" -DGLIMMER_TESTS=OFF
 fi
 
+# A desktop's file; sway's and labwc's come from a branch of their own, and until they are here a
+# run of every desktop leaves them out (naming one that is missing fails).
+desktop_file() {
+  case "$1" in
+    xfce-on | xfce-off) echo "$root/tests/desktops/xfce.sh" ;;
+    *) echo "$root/tests/desktops/$1.sh" ;;
+  esac
+}
 desktops=("$@")
-[ ${#desktops[@]} -gt 0 ] || desktops=(gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off)
+if [ ${#desktops[@]} -eq 0 ]; then
+  for desktop in "${all_desktops[@]}"; do
+    if [ -f "$(desktop_file "$desktop")" ]; then
+      desktops+=("$desktop")
+    else
+      echo "$desktop: not run: tests/desktops/$desktop.sh is not in this commit"
+    fi
+  done
+fi
 status=0
 for desktop in "${desktops[@]}"; do
-  case "$desktop" in
-    xfce-on | xfce-off) command=(bash "$root/tests/desktops/xfce.sh" "${desktop#xfce-}") ;;
-    *) command=(bash "$root/tests/desktops/$desktop.sh") ;;
-  esac
+  command=(bash "$(desktop_file "$desktop")")
+  case "$desktop" in xfce-on | xfce-off) command+=("${desktop#xfce-}") ;; esac
+  if [ ! -f "${command[1]}" ]; then
+    echo "$desktop: not run: ${command[1]#"$root"/} is missing"
+    status=1
+    continue
+  fi
   for ((run = 1; run <= ${RUNS:-1}; run++)); do
     "${command[@]}" || status=1
   done

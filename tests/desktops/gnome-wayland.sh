@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# GNOME Shell 43 headless on Wayland (a virtual monitor) under gnome-session, the ornament through
-# XWayland. Mutter gives XWayland the lowest free display and has no option for it, so the whole
+# GNOME Shell 43 (Debian 12) or 48 (Debian 13) headless on Wayland (a virtual monitor) under
+# gnome-session, the ornament through XWayland. Mutter gives XWayland the lowest free display and has no option for it, so the whole
 # session runs in mount and network namespaces of its own with a private /tmp (this run's folder
 # and the program's bound back in); X clients join them through nsenter. xdotool reaches only X clients there, not
 # the compositor, so input goes through Mutter's RemoteDesktop interface (remote_input.py) and
@@ -32,11 +32,12 @@ exec "$@"
 EOF2
 chmod +x "$RUN_DIR/private-tmp"
 
-# X clients run in the session's namespaces, on XWayland's :0 with mutter's authority file.
+# X clients run in the session's namespaces, on XWayland's :0 with mutter's authority file. Entering
+# a mount namespace moves to its root, which in a chroot is not the session's: keep the session's.
 x() {
   local auth
   auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-  $(quick_limit "$1") nsenter -t "$SESSION_PID" -m -n env DISPLAY=:0 XAUTHORITY="$auth" "$@"
+  $(quick_limit "$1") nsenter -t "$SESSION_PID" -m -n --root --wd env DISPLAY=:0 XAUTHORITY="$auth" "$@"
 }
 shot() {
   rm -f "$RUN_DIR/shot.png"
@@ -63,7 +64,7 @@ desktop_login() {
   gnome_buses || return 1
   XDG_CONFIG_DIRS=$RUN_DIR/config-dirs XDG_DATA_DIRS=$RUN_DIR/data:/usr/local/share:/usr/share \
     spawn unshare --mount --net --propagation private "$RUN_DIR/private-tmp" \
-    gnome-session --builtin --session=e2e --disable-acceleration-check
+    "${GNOME_SESSION[@]}"
   SESSION_PID=$LAST_PID
   wait_for 60 on_bus org.gnome.Mutter.RemoteDesktop || why "the shell did not start" || return 1
   [ -z "${INPUT_COMMANDS:-}" ] || exec {INPUT_COMMANDS}>&- {INPUT_REPLIES}<&-

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# GNOME Shell 43 on X11 (Xvfb) under gnome-session, with the AppIndicator extension as the tray.
+# GNOME Shell 43 (Debian 12) or 48 (Debian 13) on X11 (Xvfb) under gnome-session, with the
+# AppIndicator extension as the tray.
 DESKTOP=gnome-x11
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/gnome.sh"
@@ -10,7 +11,7 @@ desktop_login() {
   export DISPLAY=$XDISPLAY XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11
   gnome_buses || return 1
   # Only this home's autostart entries: the system's folders are kept out.
-  XDG_CONFIG_DIRS=$RUN_DIR/config-dirs spawn gnome-session --builtin --session=e2e --disable-acceleration-check
+  XDG_CONFIG_DIRS=$RUN_DIR/config-dirs spawn "${GNOME_SESSION[@]}"
   SESSION_PID=$LAST_PID
   wait_for 60 gnome_ready || why "GNOME did not come up" || return 1
 }

@@ -10,6 +10,11 @@ Name=e2e
 RequiredComponents=org.gnome.Shell;
 EOF
 
+# gnome-session 43 runs its own service manager only when asked to; 48 no longer takes --builtin
+# and falls back to its own without a systemd user manager.
+GNOME_SESSION=(gnome-session --session=e2e --disable-acceleration-check)
+[ "$DEBIAN_RELEASE" != 12 ] || GNOME_SESSION+=(--builtin)
+
 gnome_settings() {
   gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']" &&
     gsettings set org.gnome.shell welcome-dialog-last-shown-version '999' &&
@@ -55,7 +60,7 @@ shell_ready() {
 gnome_ready() { shell_ready && desktop_drawn && shell_ready; }
 
 gnome_logout() {
-  timeout -k 5 "$QUICK_LIMIT" gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed" || return 1
+  timeout 30 gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed ($?)" || return 1
   wait_for 30 exited "$SESSION_PID" || why "gnome-session did not end at the logout"
 }
 desktop_logout() { gnome_logout; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# KDE Plasma 5.27 on Wayland: KWin's Wayland compositor nested in an Xvfb window, the ornament
-# through XWayland, kded with the tray's watcher, plasmashell and ksmserver. KWin's output fills
-# the Xvfb screen, so xdotool and screenshots on Xvfb are the compositor's own input and picture.
+# KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on Wayland: KWin's Wayland compositor nested in
+# an Xvfb window, the ornament through XWayland, kded with the tray's watcher, plasmashell and
+# ksmserver. KWin's output fills the Xvfb screen, so xdotool and screenshots on Xvfb are the
+# compositor's own input and picture.
 DESKTOP=kde-wayland
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/kde.sh"
@@ -10,14 +11,22 @@ source "$(dirname "$0")/kde.sh"
 # a copy has none.
 cp /usr/bin/kwin_wayland "$RUN_DIR/kwin_wayland"
 
-# XWayland's display: KWin takes the first free one, and the command line of its Xwayland says it.
+# XWayland's display: KWin takes the first free one and holds its lock. KWin 5 starts Xwayland at
+# once; KWin 6 only listens, and starts it at the first X client.
 xwayland_display() {
-  local pid
+  local lock pid
+  for lock in /tmp/.X*-lock; do
+    [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$KWIN_PID" ] || continue
+    lock=${lock#/tmp/.X}
+    echo ":${lock%-lock}"
+    return 0
+  done
   for pid in $(pgrep -P "$KWIN_PID" Xwayland); do
     tr '\0' '\n' <"/proc/$pid/cmdline" | grep -m1 '^:[0-9]*$' && return 0
   done
   return 1
 }
+xwayland_pid() { pgrep -P "$KWIN_PID" Xwayland | head -1; }
 
 desktop_login() {
   start_xvfb HOST_DISPLAY || return 1
@@ -29,17 +38,13 @@ desktop_login() {
   KWIN_PID=$LAST_PID
   wait_for 30 xwayland_display || why "KWin started no XWayland" || return 1
   CLIENT_DISPLAY=$(xwayland_display)
-  DISPLAYS+=("${CLIENT_DISPLAY#:}=$KWIN_PID" "${CLIENT_DISPLAY#:}=$(pgrep -P "$KWIN_PID" Xwayland | head -1)")
   wait_for 30 x xdpyinfo || why "XWayland $CLIENT_DISPLAY does not answer" || return 1
+  DISPLAYS+=("${CLIENT_DISPLAY#:}=$KWIN_PID" "${CLIENT_DISPLAY#:}=$(xwayland_pid)")
   export DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=wayland
   kde_environment WAYLAND_DISPLAY
-  # Without ksmserver's second phase nothing loads the tray's watcher into kded.
-  spawn kded5
-  wait_for 30 on_bus org.kde.kded5 || why "kded5 did not start" || return 1
-  dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadModule \
-    string:statusnotifierwatcher >>"$LOG" 2>&1 || why "kded5 did not load the tray's watcher" || return 1
+  start_kded || return 1
   spawn plasmashell --no-respawn
-  rm -f "$XDG_RUNTIME_DIR"/KSMserver*
+  rm -f "$XDG_RUNTIME_DIR"/KSMserver* "$XDG_RUNTIME_DIR"/iceauth_*
   spawn ksmserver --no-lockscreen
   SESSION_PID=$LAST_PID
   wait_for 60 plasma_ready || plasma_not_ready || return 1
@@ -49,10 +54,13 @@ desktop_login() {
 # login starts the ornament as that would, as a client of ksmserver.
 AUTOSTART_CHECK=start-in-session
 desktop_autostart() {
-  local file
+  local file auth
   file=$(ls "$XDG_RUNTIME_DIR"/KSMserver* 2>/dev/null | head -1)
   [ -n "$file" ] || why "ksmserver wrote no address" || return 1
-  x env SESSION_MANAGER="$(head -1 "$file")" "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
+  # ksmserver 6 keeps its ICE cookies in a file of its own and hands its name to what it starts
+  # (ksmserver 5 uses ~/.ICEauthority); without them the program cannot join the session.
+  auth=$(ls "$XDG_RUNTIME_DIR"/iceauth_* 2>/dev/null | head -1)
+  x env SESSION_MANAGER="$(head -1 "$file")" ${auth:+ICEAUTHORITY="$auth"} "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
   PIDS+=($!)
   wait_for 30 ornament_window
 }

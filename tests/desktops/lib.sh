@@ -9,6 +9,8 @@ set -uo pipefail
 : "${GLIMMER_PROGRAM:?GLIMMER_PROGRAM must name the built program}"
 : "${DESKTOP:?each desktop file sets DESKTOP}"
 DESKTOPS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The desktops differ between Debian releases: a desktop's file branches on this (12, 13).
+DEBIAN_RELEASE=$(. /etc/os-release && echo "${VERSION_ID:-}")
 RUN_DIR=$(mktemp -d "/tmp/glimmer-desktop-$DESKTOP.XXXXXX")
 chmod 755 "$RUN_DIR"
 LOG=$RUN_DIR/log
@@ -235,10 +237,12 @@ first_start() {
   cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/before.ppm"
   cp "$RUN_DIR/settle-b.ppm" "$RUN_DIR/hidden.ppm"
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 &
-  PROGRAM_PID=$!
-  PIDS+=("$PROGRAM_PID")
+  PIDS+=($!)
   wait_for 30 ornament_window || why "the ornament did not show" || return 1
   WIN=$(ornament_window)
+  # $! is the shell that runs x, whose SIGTERM would leave the program running: the program is
+  # the window's owner.
+  PROGRAM_PID=$(program_pid "$WIN")
   geometry "$WIN"
   note "the ornament shows at $X,$Y ${WIDTH}x$HEIGHT"
   shot_shown
@@ -400,6 +404,31 @@ drags() {
 # On workspace 2: the ornament is there, a tray click hides and one more shows it, and a
 # second start shows it there too. Back on workspace 1 it is shown.
 on_desktop() { [ "$(x xdotool get_desktop 2>/dev/null)" = "$1" ]; }
+# The names of the mapped windows, for a check that found something in the way.
+visible_windows() {
+  local id
+  for id in $(x xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf '"%s" ' "$(x xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+# What the window manager says of the ornament, for a check that did not see it; the last shot
+# is kept as missed.ppm.
+where_it_is() {
+  local id X Y WIDTH HEIGHT
+  cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm" 2>/dev/null
+  if ! id=$(ornament_window); then
+    # Unmapped: hidden, or kept on another workspace by the window manager.
+    for id in $(x xdotool search --name '^FREE Glimmerpine$' 2>/dev/null); do
+      printf 'not viewable: %s, %s, desktop %s; ' "$id" "$(x xprop -id "$id" WM_STATE 2>&1 | tr '\n' ' ')" \
+        "$(x xprop -id "$id" _NET_WM_DESKTOP _NET_WM_STATE 2>&1 | tr '\n' ' ')"
+    done
+    echo "current workspace $(x xdotool get_desktop)"
+    return
+  fi
+  geometry "$id"
+  echo "mapped at $X,$Y, expected at $BOX_X,$BOX_Y, workspace $(x xdotool get_desktop_for_window "$id" 2>&1) of" \
+    "$(x xdotool get_desktop), $(x xprop -id "$id" _NET_WM_STATE | sed 's/.*= //')"
+}
 workspaces() {
   local n ok=0
   n=$(x xdotool get_num_desktops 2>/dev/null || echo 0)
@@ -407,13 +436,13 @@ workspaces() {
   x xdotool set_desktop 1 && wait_for 5 on_desktop 1 || why "workspace 2 did not come" || return 1
   [ -z "${BENEATH:-}" ] || wait_for 10 beneath_gone || why "workspace 2 is not on screen" || return 1
   if ! wait_for 5 ornament_shown; then
-    why "not on workspace 2"
+    why "not on workspace 2 ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
     why "on workspace 2 a tray click did not hide it"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_shown; }; then
-    why "on workspace 2 a second tray click did not show it"
+    why "on workspace 2 a second tray click did not show it ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
     why "on workspace 2 a tray click did not hide it again"
@@ -422,7 +451,7 @@ workspaces() {
     why "a second start on workspace 2 ended with $?"
     ok=1
   elif ! wait_for 5 ornament_shown; then
-    why "a second start on workspace 2 did not show it there"
+    why "a second start on workspace 2 did not show it there ($(where_it_is))"
     ok=1
   fi
   x xdotool set_desktop 0 && wait_for 5 on_desktop 0 || why "workspace 1 did not come back" || return 1
@@ -470,7 +499,7 @@ run_matrix() {
     geometry "$WIN"
     first="$X $Y"
     kill "$PROGRAM_PID" 2>/dev/null
-    wait "$PROGRAM_PID" 2>/dev/null
+    wait_for 30 exited "$PROGRAM_PID" || { why "the ornament outlived its SIGTERM"; FAILED=1; }
   fi
   record logout1 desktop_logout
   end_run

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Xfce 4.18 under xfce4-session (xfwm4, xfce4-panel with its systray, xfdesktop), with xfwm4's
-# compositor on or off: xfce.sh on|off.
+# Xfce 4.18 (Debian 12) or 4.20 (Debian 13) under xfce4-session (xfwm4, xfce4-panel with its
+# systray, xfdesktop), with xfwm4's compositor on or off: xfce.sh on|off.
 COMPOSITOR=${1:?on or off}
 DESKTOP=xfce-compositor-$COMPOSITOR
 source "$(dirname "$0")/lib.sh"
@@ -57,7 +57,15 @@ desktop_login() {
 }
 
 desktop_logout() {
-  timeout -k 5 "$QUICK_LIMIT" xfce4-session-logout --logout >>"$LOG" 2>&1 || why "xfce4-session-logout failed" || return 1
+  # It asks the session over D-Bus and waits for the answer; a session that opens a box instead
+  # would keep it waiting for ever.
+  local status=0
+  timeout 30 xfce4-session-logout --logout >>"$LOG" 2>&1 || status=$?
+  if [ "$status" != 0 ]; then
+    shot "$RUN_DIR/logout.ppm"
+    why "xfce4-session-logout failed ($status); windows: $(visible_windows)"
+    return 1
+  fi
   wait_for 30 exited "$SESSION_PID" || why "xfce4-session did not end at the logout"
 }
 
