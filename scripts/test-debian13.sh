@@ -8,7 +8,7 @@
 # GLIMMER_DEBIAN13_FRESH=1 makes it anew. One run at a time uses a root.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
-root=${GLIMMER_DEBIAN13_ROOT:-/var/cache/glimmerpine/debian13-root}
+root=$(realpath -m "${GLIMMER_DEBIAN13_ROOT:-/var/cache/glimmerpine/debian13-root}")
 commit=$(git -C "$src" rev-parse HEAD)
 [ "$(id -u)" -eq 0 ] || { echo "test-debian13.sh needs root (mmdebstrap, mount, chroot)" >&2; exit 2; }
 
