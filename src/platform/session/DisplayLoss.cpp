@@ -49,8 +49,8 @@ void DisplayLoss::Handle(QtMsgType type, const QMessageLogContext& context,
   }
   // Qt's thread that reads the display ends the process as this returns; the GUI thread may be
   // anywhere in its loop. It is woken without the display, and this thread waits for its call.
-  QMetaObject::invokeMethod(
-      application, [watcher] { watcher->RunOnce(); }, Qt::QueuedConnection);
+  const auto runOnce = [watcher] { watcher->RunOnce(); };
+  QMetaObject::invokeMethod(application, runOnce, Qt::QueuedConnection);
   std::unique_lock lock(watcher->mutex_);
   watcher->ran_.wait_for(lock, kWaitForGuiThread, [watcher] { return watcher->done_; });
 }
