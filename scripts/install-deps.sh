@@ -26,20 +26,31 @@ test_pkgs=(
   weston xwayland qt6-wayland
   at-spi2-core python3-pyatspi locales
 )
-# Plasma 6's platform theme for Qt 6, whose own tray item test_theme_tray counts (Debian 13 on).
-release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-[ "${release%%.*}" -lt 13 ] 2>/dev/null || test_pkgs+=(plasma-integration)
 bench_pkgs=(libbenchmark-dev libopencv-imgproc-dev valgrind linux-perf)
 asset_pkgs=(librsvg2-bin sox libsox-fmt-mp3 lame python3)
-fuzz_pkgs=(clang libclang-rt-14-dev)
+fuzz_pkgs=(clang)
 package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream)
 
-# Debian 13 and later: LayerShellQt for Qt 6, the native Wayland window, and the wlroots
-# compositors its end-to-end test runs (Debian 12 has LayerShellQt for Qt 5 alone).
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
-  build_pkgs+=(liblayershellqtinterface-dev qt6-wayland libwayland-dev)
-  test_pkgs+=(sway labwc swaybg grim foot util-linux mount)
-fi
+# What each release names otherwise or has alone: add a release's own packages to its sets here.
+# The release is that of the root apt-get works on (see apt-get-when-free.sh).
+release=$(. "${GLIMMER_APT_ROOT:-}/etc/os-release" && echo "${VERSION_ID:-}/${VERSION_CODENAME:-}")
+case "$release" in
+  12/* | */bookworm)
+    fuzz_pkgs+=(libclang-rt-14-dev)
+    ;;
+  13/* | */trixie)
+    fuzz_pkgs+=(libclang-rt-dev)
+    # LayerShellQt for Qt 6 and the native Wayland window (Debian 12 has LayerShellQt for Qt 5
+    # alone), the wlroots compositors its end-to-end test runs, and Plasma 6's platform theme
+    # for Qt 6, whose own tray item test_theme_tray counts.
+    build_pkgs+=(liblayershellqtinterface-dev qt6-wayland libwayland-dev)
+    test_pkgs+=(sway labwc swaybg grim foot util-linux mount plasma-integration)
+    ;;
+  *)
+    echo "install-deps.sh knows the packages of Debian 12 and 13, not of $release" >&2
+    exit 2
+    ;;
+esac
 
 want=("${build_pkgs[@]}")
 locales=()  # generated when missing, as LANG=<locale>.UTF-8

@@ -33,6 +33,20 @@ rm -f "$build_dir"/glimmerpine_*.deb
 deb=$(echo "$build_dir"/glimmerpine_*.deb)
 [ -f "$deb" ] || { echo "cpack made no package" >&2; exit 1; }
 
+# CPack (3.31, Debian 13) counts the folders' own sizes into Installed-Size, and those differ
+# between file systems (4 KiB each on ext4, less on tmpfs). The package gets dpkg's measure
+# instead, which the files alone decide: each file in whole KiB, each folder or link 1 KiB.
+size=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv |
+  awk '{ s += ($1 ~ /^-/) ? int(($3 + 1023) / 1024) : 1 } END { print s }')
+unpacked=$build_dir/package-tree
+rm -rf "$unpacked"
+dpkg-deb -R "$deb" "$unpacked"
+sed -i "s/^Installed-Size: .*/Installed-Size: $size/" "$unpacked/DEBIAN/control"
+touch -h -d "@$SOURCE_DATE_EPOCH" "$unpacked/DEBIAN" "$unpacked/DEBIAN/control"
+# One compressor thread: the bytes never depend on the machine's cores.
+dpkg-deb --root-owner-group --threads-max=1 -Zxz -b "$unpacked" "$deb" >/dev/null
+rm -rf "$unpacked"
+
 echo "lintian $(basename "$deb"):"
 lintian --fail-on error --display-info "$deb" || { echo "lintian found errors" >&2; exit 1; }
 echo "$deb"
