@@ -45,7 +45,13 @@ ornament_anywhere() {
 }
 # Its place shows no tree: hidden, or covered.
 ornament_not_at() { shot "$RUN_DIR/probe.ppm" && box_in "$RUN_DIR/probe.ppm" "$1" "$2" "$ORNAMENT_W" "$ORNAMENT_H" && [ "$BOX_W" -lt 250 ]; }
-not_here() { why "$1 (box ${BOX_W}x$BOX_H+$BOX_X+$BOX_Y)"; cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm"; return 1; }
+# A check that did not find it: the last shot is kept as missed-N.ppm.
+MISSED=0
+not_here() {
+  MISSED=$((MISSED + 1))
+  cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed-$MISSED.ppm"
+  why "$1 (box ${BOX_W}x$BOX_H+$BOX_X+$BOX_Y, missed-$MISSED.ppm)"
+}
 
 # The program as a Plasma Wayland session starts it: it chooses the layer surface itself.
 start_native() {
@@ -175,9 +181,12 @@ native_second_start() {
   wait_for 10 ornament_at "$PX" "$PY" || not_here "the second start did not show it" || return 1
   ! exited "$PROGRAM_PID" || why "the first ornament ended"
 }
+# ksmserver's logout saves and ends its X clients; a Wayland client ends with the session, when the
+# compositor does (kwin_wayland_wrapper ends KWin once the login's startplasma-wayland is done).
 native_logout_saves() {
   desktop_logout || return 1
-  wait_for 30 exited "$PROGRAM_PID" || why "the ornament outlived the logout" || return 1
+  exited "$PROGRAM_PID" || kill "$KWIN_PID"
+  wait_for 30 exited "$PROGRAM_PID" || why "the ornament outlived the session's end" || return 1
   grep -q "^NormPos=$PX,$PY," "$(settings_file)" ||
     why "after the logout the save holds $(grep '^NormPos' "$(settings_file)"), not $PX,$PY"
 }
