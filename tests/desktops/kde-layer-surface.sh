@@ -79,7 +79,8 @@ no_menu_at() { ! menu_at "$@"; }
 # open_menu: a right click on the tree, and the menu there.
 open_menu() {
   click_at $((PX + OPAQUE_DX)) $((PY + OPAQUE_DY)) 3
-  wait_for 5 menu_at $((PX + OPAQUE_DX)) $((PY + OPAQUE_DY)) || why "no menu opened at the pointer" || return 1
+  wait_for 5 menu_at $((PX + OPAQUE_DX)) $((PY + OPAQUE_DY)) ||
+    { cp "$RUN_DIR/menu.ppm" "$RUN_DIR/probe.ppm"; not_here "no menu opened at the pointer"; } || return 1
   sleep 0.2
 }
 menu_keys() {
@@ -128,11 +129,11 @@ native_drag() {
   PX=$((PX + $1)) PY=$((PY + $2))
 }
 
-# A black X window beneath it, larger than its place (KWin's title bar then stays outside that
-# place), that writes down its clicks.
+# A black X window beneath it that writes down its clicks, larger than its place: KWin's title bar
+# above, and xev's white square at its top left, stay outside that place.
 open_black_window() {
   XEV_LOG=$RUN_DIR/xev.log
-  x xev -rv -name glimmer-beneath -geometry "$((ORNAMENT_W + 100))x$((ORNAMENT_H + 40))+$((PX - 50))+$((PY + 10))" \
+  x xev -rv -name glimmer-beneath -geometry "$((ORNAMENT_W + 200))x$((ORNAMENT_H + 40))+$((PX - 100))+$((PY - 40))" \
     -event button >"$XEV_LOG" 2>&1 &
   PIDS+=($!)
   wait_for 10 x xdotool search --onlyvisible --name '^glimmer-beneath$' || why "xev did not open" || return 1
