@@ -198,7 +198,7 @@ run_native_matrix() {
   local t0
   t0=$(now_ms)
   LOGIN_NUMBER=1
-  desktop_login && record wallpaper plain_wallpaper || { RESULTS+=("login FAIL"); FAILED=1; finish; }
+  desktop_login && record plain-wallpaper plain_wallpaper || { RESULTS+=("login FAIL"); FAILED=1; finish; }
   UP_TIME=$(since "$t0")
   record start first_native_start
   if [ "${RESULTS[-1]}" = "start ok" ]; then
