@@ -14,7 +14,7 @@ CLEAR_DX=45 CLEAR_DY=17
 
 # plasmashell draws the wallpaper: a plain colour, set through its scripting.
 plain_wallpaper() {
-  dbus-send --session --print-reply --dest=org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.evaluateScript \
+  timeout -k 5 "$QUICK_LIMIT" dbus-send --session --print-reply --dest=org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.evaluateScript \
     "string:for (const d of desktops()) { d.wallpaperPlugin = 'org.kde.color'; d.currentConfigGroup = ['Wallpaper', 'org.kde.color', 'General']; d.writeConfig('Color', '${WALLPAPER_RGB// /,}'); }" \
     >>"$LOG" 2>&1 || why "plasmashell did not take the wallpaper script" || return 1
   wait_for 30 wallpaper_shows || why "the plain wallpaper does not show: $(pixel "$RUN_DIR/probe.ppm" 640 100)"
@@ -25,7 +25,7 @@ wallpaper_shows() { shot "$RUN_DIR/probe.ppm" && near "$(pixel "$RUN_DIR/probe.p
 # within that part of the screen.
 box_in() {
   local w h x y
-  read -r w h x y < <(convert "$1" -crop "${4}x$5+$2+$3" +repage -channel RB -separate +channel \
+  read -r w h x y < <(timeout -k 5 "$QUICK_LIMIT" convert "$1" -crop "${4}x$5+$2+$3" +repage -channel RB -separate +channel \
     -evaluate-sequence Max -threshold 8% -format '%@' info: | tr 'x+' '  ')
   BOX_W=${w:-0} BOX_H=${h:-0} BOX_X=$(($2 + ${x:-0})) BOX_Y=$(($3 + ${y:-0}))
 }
