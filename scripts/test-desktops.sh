@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The ornament's essentials on the desktops people use, each brought up headless with its own
 # session manager: GNOME Shell (X11, and Wayland through XWayland), KDE Plasma (KWin X11, and
-# KWin Wayland through XWayland) and Xfce (xfwm4's compositor on and off); on Debian 13 also
+# KWin Wayland: through XWayland on Plasma 5, native on Plasma 6) and Xfce (xfwm4's compositor on and off); on Debian 13 also
 # sway and labwc. Installs whole desktops (see docs/desktops.md): meant for CI or a throwaway
 # machine.
 #   test-desktops.sh [DESKTOP...]   gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off

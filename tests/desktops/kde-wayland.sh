@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # KDE Plasma 5.27 (Debian 12) or 6.3 (Debian 13) on Wayland: KWin's Wayland compositor nested in
-# an Xvfb window, the ornament through XWayland, kded with the tray's watcher, plasmashell and
-# ksmserver. KWin's output fills the Xvfb screen, so xdotool and screenshots on Xvfb are the
+# an Xvfb window, kded with the tray's watcher, plasmashell and ksmserver. On Plasma 5 the
+# ornament runs through XWayland (Debian 12 has no layer-shell for Qt 6); on Plasma 6 it is
+# KWin's native layer surface, checked from the screen (kde-layer-surface.sh). KWin's output fills the Xvfb screen, so xdotool and screenshots on Xvfb are the
 # compositor's own input and picture.
 DESKTOP=kde-wayland
 source "$(dirname "$0")/lib.sh"
@@ -66,4 +67,9 @@ desktop_autostart() {
 }
 x() { DISPLAY=$CLIENT_DISPLAY QT_QPA_PLATFORM=xcb $(quick_limit "$1") "$@"; }
 
-run_matrix
+if [ "$DEBIAN_RELEASE" = 12 ]; then
+  run_matrix
+else
+  source "$(dirname "$0")/kde-layer-surface.sh"
+  run_native_matrix
+fi
