@@ -192,7 +192,11 @@ TEST(RenderFrame, WritesOnlyFilesAndKeepsTheOldOneWhenAWriteFails) {
     setrlimit(RLIMIT_FSIZE, &limit);
   });
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.errors, "glimmerpine: cannot write \"" + out + "\": file too large\n");
+  // The limit holds for every library in the process: fontconfig, finding the system's font
+  // cache being rewritten, tries a cache of its own and says so when it cannot write it.
+  const QString said = "glimmerpine: cannot write \"" + out + "\": file too large\n";
+  EXPECT_TRUE(run.errors.endsWith(said)) << run.errors.toStdString();
+  EXPECT_EQ(run.errors.count(QStringLiteral("glimmerpine: ")), 1) << run.errors.toStdString();
   EXPECT_EQ(Contents(out), "the frame of yesterday");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' '), "frame.png");
 
