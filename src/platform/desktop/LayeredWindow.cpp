@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
-#include <numeric>
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
@@ -44,7 +43,7 @@ LayeredWindow::LayeredWindow(const QString& title) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   compositor_.OnChanged = [this] {
-    if (shape_.Applied()) ApplyShape(false);
+    if (shown_.shape.Applied()) ApplyShape(false);
     update();
   };
   background_.OnChanged = [this] {
@@ -76,31 +75,13 @@ unsigned int LayeredWindow::NativeWindow() {
 
 void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio,
                                   const std::vector<PixelRect>* changed) {
-  const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-  FrameChange change;
-  if (frame_.size() == next.size() && frame_.devicePixelRatio() == ratio) {
-    areas_.clear();
-    if (changed) {
-      for (const PixelRect& r : *changed) areas_.emplace_back(r.Left, r.Top, r.Width(), r.Height());
-    } else {
-      areas_.push_back(next.rect());
-    }
-    change = CopyChanges(frame_, next, areas_);
-    shape_.UpdateRows(frame_, change.coverageRows);
-  } else {
-    frame_ = next.copy();
-    frame_.setDevicePixelRatio(ratio);
-    change.region = QRegion(frame_.rect());
-    change.coverageRows.resize(static_cast<std::size_t>(frame_.height()));
-    std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
-    shape_.Resize(frame_);
-    // Whole logical pixels; the rest of the last ones stays transparent.
-    setFixedSize(ToLogical(frame_.rect(), ratio).size());
-  }
+  bool resized = false;
+  const FrameChange change = shown_.Take(bitmap, ratio, changed, resized);
+  // Whole logical pixels; the rest of the last ones stays transparent.
+  if (resized) setFixedSize(ToLogical(shown_.image.rect(), ratio).size());
   // While the window manager takes the window in, it puts the window where it goes.
   if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
-  if (change.region.isEmpty() && shape_.Applied()) return;
+  if (change.region.isEmpty() && shown_.shape.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
   if (ratio == std::floor(ratio)) {
     QRegion logical;
@@ -116,7 +97,7 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
 void LayeredWindow::ApplyShape(bool coverageChanged) {
   xcb_connection_t* c = X11Connection();
   const bool bounding = c && !compositor_.Running();
-  shape_.Apply(c ? NativeWindow() : 0, bounding, coverageChanged);
+  shown_.shape.Apply(c ? NativeWindow() : 0, bounding, coverageChanged);
 }
 
 // Qt's own flag would make Qt destroy the native window at its next show and map a new one in
@@ -158,7 +139,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     // the window manager takes state requests only for mapped windows.
     mapPending_ = false;
     ReportShownPlace();
-    shape_.Invalidate();
+    shown_.shape.Invalidate();
     compositor_.ForgetUnlessFollowed();
     ApplyShape(true);
     KeepOffTaskBar();
@@ -166,24 +147,24 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (frame_.isNull()) {
+  if (shown_.image.isNull()) {
     painter.fillRect(rect(), Qt::transparent);
     return;
   }
   // Painted in device pixels, each frame pixel onto one pixel of the window.
-  const double ratio = frame_.devicePixelRatio();
+  const double ratio = shown_.image.devicePixelRatio();
   painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   const QImage* backdrop = Backdrop();
   for (const QRect& r : event->region()) {
     const QRect device = ToDevice(r, ratio);
-    const QRect inside = device & frame_.rect();
+    const QRect inside = device & shown_.image.rect();
     if (!inside.isEmpty() && backdrop) {
-      painter.drawImage(inside.topLeft(), FrameOverBackground(frame_, *backdrop, inside));
+      painter.drawImage(inside.topLeft(), FrameOverBackground(shown_.image, *backdrop, inside));
     } else if (!inside.isEmpty()) {
-      painter.drawImage(QRectF(inside), frame_, QRectF(inside));
+      painter.drawImage(QRectF(inside), shown_.image, QRectF(inside));
     }
     // Past the frame's last device pixel, up to the window's last logical one.
-    for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
+    for (const QRect& rest : QRegion(device) - QRegion(shown_.image.rect()))
       painter.fillRect(rest, Qt::transparent);
   }
 }
@@ -233,8 +214,8 @@ void LayeredWindow::MapAgainIfDropped() {
 
 const QImage* LayeredWindow::Backdrop() {
   if (!X11Connection() || compositor_.Running()) return nullptr;
-  const QImage& under = background_.Under(NativeWindow(), frame_.size());
-  return under.size() == frame_.size() ? &under : nullptr;
+  const QImage& under = background_.Under(NativeWindow(), shown_.image.size());
+  return under.size() == shown_.image.size() ? &under : nullptr;
 }
 
 void LayeredWindow::moveEvent(QMoveEvent*) {

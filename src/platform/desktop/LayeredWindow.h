@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/desktop/CompositorWatch.h"
-#include "platform/desktop/InputShape.h"
 #include "platform/desktop/OrnamentWindow.h"
 #include "platform/desktop/RootBackground.h"
+#include "platform/desktop/ShownFrame.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
@@ -20,9 +20,9 @@ class LayeredWindow : public OrnamentWindow {
 
   void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1,
                      const std::vector<PixelRect>* changed = nullptr) override;
-  const QImage& Frame() const override { return frame_; }
+  const QImage& Frame() const override { return shown_.image; }
   // The device pixels that take mouse input (and, without a compositor, bound the window).
-  const std::vector<QRect>& ShapeRects() const override { return shape_.Rects(); }
+  const std::vector<QRect>& ShapeRects() const override { return shown_.shape.Rects(); }
 
   // The window manager's "above" state, switched without recreating the window.
   void SetStaysOnTop(bool onTop) override;
@@ -65,9 +65,7 @@ class LayeredWindow : public OrnamentWindow {
   const QImage* Backdrop();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
 
-  QImage frame_;
-  std::vector<QRect> areas_;  // where the next frame is compared
-  InputShape shape_;
+  ShownFrame shown_;
   CompositorWatch compositor_;
   RootBackground background_;
   bool onTop_ = false;

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
-#include <numeric>
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
@@ -75,30 +74,12 @@ void LayerWindow::ApplyPlacement() {
 
 void LayerWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double ratio,
                                 const std::vector<PixelRect>* changed) {
-  const QImage next(bitmap.Bits(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-  FrameChange change;
-  if (frame_.size() == next.size() && frame_.devicePixelRatio() == ratio) {
-    areas_.clear();
-    if (changed) {
-      for (const PixelRect& r : *changed) areas_.emplace_back(r.Left, r.Top, r.Width(), r.Height());
-    } else {
-      areas_.push_back(next.rect());
-    }
-    change = CopyChanges(frame_, next, areas_);
-    shape_.UpdateRows(frame_, change.coverageRows);
-  } else {
-    frame_ = next.copy();
-    frame_.setDevicePixelRatio(ratio);
-    change.region = QRegion(frame_.rect());
-    change.coverageRows.resize(static_cast<std::size_t>(frame_.height()));
-    std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
-    shape_.Resize(frame_);
-    setFixedSize(ToLogical(frame_.rect(), ratio).size());
-  }
+  bool resized = false;
+  const FrameChange change = shown_.Take(bitmap, ratio, changed, resized);
+  if (resized) setFixedSize(ToLogical(shown_.image.rect(), ratio).size());
   if (pos() != topLeft) move(topLeft);
-  if (change.region.isEmpty() && shape_.Applied()) return;
-  if (!change.coverageRows.empty() || !shape_.Applied()) ApplyInputRegion();
+  if (change.region.isEmpty() && shown_.shape.Applied()) return;
+  if (!change.coverageRows.empty() || !shown_.shape.Applied()) ApplyInputRegion();
   if (ratio == std::floor(ratio)) {
     QRegion logical;
     for (const QRect& r : change.region) logical += ToLogical(r, ratio);
@@ -109,10 +90,10 @@ void LayerWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double rat
 }
 
 void LayerWindow::ApplyInputRegion() {
-  shape_.Apply(0, false, true);
-  const double ratio = frame_.devicePixelRatio();
+  shown_.shape.Apply(0, false, true);
+  const double ratio = shown_.image.devicePixelRatio();
   QRegion region;
-  for (const QRect& r : shape_.Rects()) region += ToLogical(r, ratio);
+  for (const QRect& r : shown_.shape.Rects()) region += ToLogical(r, ratio);
   // An empty mask would mean no mask at all: the whole window would take clicks.
   if (region.isEmpty()) region = QRect(-1, -1, 1, 1);
   windowHandle()->setMask(region);
@@ -133,18 +114,18 @@ void LayerWindow::StartDrag() {
 void LayerWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (frame_.isNull()) {
+  if (shown_.image.isNull()) {
     painter.fillRect(rect(), Qt::transparent);
     return;
   }
   // Painted in device pixels, each frame pixel onto one pixel of the window.
-  const double ratio = frame_.devicePixelRatio();
+  const double ratio = shown_.image.devicePixelRatio();
   painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   for (const QRect& r : event->region()) {
     const QRect device = ToDevice(r, ratio);
-    const QRect inside = device & frame_.rect();
-    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), frame_, QRectF(inside));
-    for (const QRect& rest : QRegion(device) - QRegion(frame_.rect()))
+    const QRect inside = device & shown_.image.rect();
+    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), shown_.image, QRectF(inside));
+    for (const QRect& rest : QRegion(device) - QRegion(shown_.image.rect()))
       painter.fillRect(rest, Qt::transparent);
   }
 }
@@ -184,7 +165,7 @@ void LayerWindow::leaveEvent(QEvent*) {
 // A new surface for every showing: its place and input region are given again.
 void LayerWindow::showEvent(QShowEvent*) {
   ApplyPlacement();
-  if (shape_.Applied()) {
+  if (shown_.shape.Applied()) {
     windowHandle()->setMask(QRegion());
     ApplyInputRegion();
   }

@@ -3,8 +3,8 @@
 #include <QPoint>
 #include <vector>
 
-#include "platform/desktop/InputShape.h"
 #include "platform/desktop/OrnamentWindow.h"
+#include "platform/desktop/ShownFrame.h"
 
 namespace platform {
 
@@ -18,8 +18,8 @@ class LayerWindow : public OrnamentWindow {
 
   void UpdateLayered(const Bitmap& frame, QPoint topLeft, double ratio = 1,
                      const std::vector<PixelRect>* changed = nullptr) override;
-  const QImage& Frame() const override { return frame_; }
-  const std::vector<QRect>& ShapeRects() const override { return shape_.Rects(); }
+  const QImage& Frame() const override { return shown_.image; }
+  const std::vector<QRect>& ShapeRects() const override { return shown_.shape.Rects(); }
 
   // The top layer, or the bottom one.
   void SetStaysOnTop(bool onTop) override;
@@ -53,9 +53,7 @@ class LayerWindow : public OrnamentWindow {
   // Clicks go through wherever the frame is fully transparent.
   void ApplyInputRegion();
 
-  QImage frame_;
-  std::vector<QRect> areas_;  // where the next frame is compared
-  InputShape shape_;
+  ShownFrame shown_;
   bool onTop_ = true;
   bool blocked_ = false;  // by a modal box or dialog
   bool dragging_ = false;
