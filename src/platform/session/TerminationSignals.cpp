@@ -33,13 +33,13 @@ TerminationSignals::TerminationSignals(std::function<void(int)> onSignal)
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Drain(); });
 
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = WriteSignalNumber;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : kSignals) {
     // A signal ignored at start stays ignored: nohup and background jobs ask for that.
-    struct sigaction before {};
+    struct sigaction before = {};
     sigaction(signal, nullptr, &before);
     if (before.sa_handler == SIG_IGN) continue;
     sigaction(signal, &action, nullptr);

@@ -26,7 +26,7 @@ TEST(TerminationSignals, ReachTheEventLoopInOrder) {
     ProcessUntil(received, 3);
   }
   EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGHUP, SIGINT}));
-  struct sigaction after {};
+  struct sigaction after = {};
   sigaction(SIGTERM, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_DFL);
 }
@@ -42,7 +42,7 @@ TEST(TerminationSignals, OneIgnoredAtStartStaysIgnored) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(received, (std::vector<int>{SIGTERM}));
-  struct sigaction after {};
+  struct sigaction after = {};
   sigaction(SIGHUP, nullptr, &after);
   EXPECT_EQ(after.sa_handler, SIG_IGN);
   std::signal(SIGHUP, SIG_DFL);
