@@ -76,6 +76,13 @@ int RunOrnament(int& argc, char** argv) {
   // A signal while a box of the first showing was up has closed the box: the loop never runs.
   const int status = frmVQCountdownClock.SessionEnding() ? 0 : QApplication::exec();
   if (frmVQCountdownClock.SessionEnding()) frmVQCountdownClock.FinishSession();
+  // Qt's Wayland teardown (6.8) can wait for good: its frame-event thread sits in
+  // wl_display_read_events for a read that no thread finishes any more. Everything is saved by
+  // now, and the compositor, the bus and the sound server let go of a process that ends.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    std::cout.flush();
+    std::_Exit(status);
+  }
   return status;
 }
 

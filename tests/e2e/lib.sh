@@ -16,7 +16,10 @@ unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 e2e_cleanup() {
   local i
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do kill "${E2E_PIDS[i]}" 2>/dev/null || true; done
+  # A stopped process (kill -STOP) takes the signal only once it runs again.
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${E2E_PIDS[i]}" 2>/dev/null && kill -CONT "${E2E_PIDS[i]}" 2>/dev/null || true
+  done
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do wait "${E2E_PIDS[i]}" 2>/dev/null || true; done
   if [ "${E2E_KEEP:-0}" = 1 ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
 }
@@ -180,11 +183,17 @@ tray_icon() {
   return 1
 }
 
-# click_window WINDOW BUTTON: presses and releases BUTTON over the middle of WINDOW.
+# click_window WINDOW BUTTON: presses and releases BUTTON over the middle of WINDOW. Two clicks
+# on one spot within Qt's double-click time (400 ms) are a double click, which on the tray icon
+# runs "Show/Hide" instead of the click's own action: a click comes 500 ms after the one before.
+LAST_CLICK_MS=0
 click_window() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
+  local X Y WIDTH HEIGHT SCREEN WINDOW wait_ms
   eval "$(xdotool getwindowgeometry --shell "$1")"
+  wait_ms=$((LAST_CLICK_MS + 500 - $(date +%s%3N)))
+  [ "$wait_ms" -le 0 ] || sleep "$(printf '0.%03d' "$wait_ms")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) sleep 0.1 click "$2"
+  LAST_CLICK_MS=$(date +%s%3N)
 }
 
 # The open popup menus of the program, one "ID X Y WIDTH HEIGHT" line each (submenus too):

@@ -23,6 +23,10 @@ later_start() {
   local status=0 started=$SECONDS
   running
   timeout 60 "$GLIMMER_PROGRAM" 2>"$E2E_DIR/later.err" || status=$?
+  # A later start that finds the lock free (the running one ended meanwhile) runs the ornament
+  # itself, until the timeout: that is told as what it is.
+  kill -0 "$PROGRAM_PID" 2>/dev/null ||
+    fail "the ornament ended while a later start ran (status $status): $(cat "$E2E_DIR/first.err")"
   [ "$status" = "$1" ] || fail "a later start ended with status $status: $(cat "$E2E_DIR/later.err")"
   [ $((SECONDS - started)) -lt 15 ] || fail "a later start took $((SECONDS - started)) s"
 }

@@ -10,6 +10,10 @@ start_desktop
 wait_for 5 bash -c '[ "$(xdotool get_num_desktops)" -ge 2 ]' || fail "openbox has $(xdotool get_num_desktops) workspaces"
 # The tray on every workspace, as a panel is.
 for tray in $(xdotool search --onlyvisible --class trayer); do xdotool set_desktop_for_window "$tray" -1; done
+# No stars: a twinkling star's sprite, which darkens the skin at its rim, would be in the first
+# picture of the point and gone from the later ones.
+mkdir -p "$(dirname "$(settings_file)")"
+printf '[MainForm]\nShowRandomStars1_Checked=False\n' >"$(settings_file)"
 start_program
 window_geometry "$WIN"
 opaque_point "$WIN"
