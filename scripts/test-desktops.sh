@@ -50,9 +50,10 @@ else
     kwin-x11 kwin-wayland plasma-workspace plasma-desktop kded6 qt6-wayland
     # Xfce 4.20
     xfwm4 xfce4-panel xfce4-session xfdesktop4 xfconf
-    # sway and labwc (wlroots) with a bar for the tray, grim for screenshots, and the layer-shell
-    # library the native ornament builds against
-    sway labwc waybar grim xwayland liblayershellqtinterface-dev
+    # sway and labwc (wlroots) with a bar for the tray, grim for screenshots, a wallpaper and a
+    # terminal as the window beneath, and the layer-shell library the native ornament builds
+    # against
+    sway labwc waybar grim swaybg foot xwayland liblayershellqtinterface-dev
   )
 fi
 desktop_pkgs+=("${checks_pkgs[@]}")
@@ -79,8 +80,7 @@ if [ ! -x "$GLIMMER_PROGRAM" ]; then
   timeout 1800 bash "$root/scripts/build.sh" -DGLIMMER_TESTS=OFF
 fi
 
-# A desktop's file; sway's and labwc's come from a branch of their own, and until they are here a
-# run of every desktop leaves them out (naming one that is missing fails).
+# A desktop's file.
 desktop_file() {
   case "$1" in
     xfce-on | xfce-off) echo "$root/tests/desktops/xfce.sh" ;;
@@ -88,21 +88,13 @@ desktop_file() {
   esac
 }
 desktops=("$@")
-if [ ${#desktops[@]} -eq 0 ]; then
-  for desktop in "${all_desktops[@]}"; do
-    if [ -f "$(desktop_file "$desktop")" ]; then
-      desktops+=("$desktop")
-    else
-      echo "$desktop: not run: tests/desktops/$desktop.sh is not in this commit"
-    fi
-  done
-fi
+[ ${#desktops[@]} -gt 0 ] || desktops=("${all_desktops[@]}")
 status=0
 for desktop in "${desktops[@]}"; do
   command=(bash "$(desktop_file "$desktop")")
   case "$desktop" in xfce-on | xfce-off) command+=("${desktop#xfce-}") ;; esac
   if [ ! -f "${command[1]}" ]; then
-    echo "$desktop: not run: ${command[1]#"$root"/} is missing"
+    echo "$desktop: not run: there is no such desktop"
     status=1
     continue
   fi
