@@ -71,7 +71,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if $install_only; then
-  bash "$root/scripts/install-deps.sh" build
+  # sway's and labwc's rows run the layer surface's end-to-end test, with the tools of the tests.
+  if [ "$release" = 12 ]; then sets=(build); else sets=(build test); fi
+  bash "$root/scripts/install-deps.sh" "${sets[@]}"
   exit 0
 fi
 export GLIMMER_PROGRAM=${GLIMMER_PROGRAM:-$root/build/glimmerpine/glimmerpine}
