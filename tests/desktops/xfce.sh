@@ -56,7 +56,16 @@ desktop_login() {
   fi
 }
 
+# The session manager's state: 0 while it starts the session's clients, 1 once idle. A logout
+# asked for before it is idle is refused (xfce4-session-logout then shows a box).
+session_state() {
+  dbus-send --session --print-reply --reply-timeout=5000 --dest=org.xfce.SessionManager \
+    /org/xfce/SessionManager org.xfce.Session.Manager.GetState 2>/dev/null | awk '/uint32/ {print $2}'
+}
+session_idle() { [ "$(session_state)" = 1 ]; }
+
 desktop_logout() {
+  wait_for 60 session_idle || why "xfce4-session is not idle (state $(session_state))" || return 1
   # It asks the session over D-Bus and waits for the answer; a session that opens a box instead
   # would keep it waiting for ever.
   local status=0
