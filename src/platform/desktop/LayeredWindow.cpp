@@ -3,14 +3,11 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <cmath>
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
-#include "platform/desktop/FrameOverBackground.h"
 #include "platform/desktop/PointerButtons.h"
 #include "platform/desktop/WindowMapping.h"
 #include "platform/desktop/WindowStates.h"
@@ -83,15 +80,7 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shown_.shape.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
-  if (ratio == std::floor(ratio)) {
-    QRegion logical;
-    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
-    update(logical);
-  } else {
-    // At fractional ratios a logical rectangle's edges fall inside device pixels, and Qt rounds
-    // them its own way when it shows the repaint: only a whole repaint is sure to be exact.
-    update();
-  }
+  shown_.Repaint(*this, change);
 }
 
 void LayeredWindow::ApplyShape(bool coverageChanged) {
@@ -145,28 +134,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     KeepOffTaskBar();
     if (xcb_connection_t* c = X11Connection()) ShowOnAllWorkspaces(c, NativeWindow());
   }
-  QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (shown_.image.isNull()) {
-    painter.fillRect(rect(), Qt::transparent);
-    return;
-  }
-  // Painted in device pixels, each frame pixel onto one pixel of the window.
-  const double ratio = shown_.image.devicePixelRatio();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  const QImage* backdrop = Backdrop();
-  for (const QRect& r : event->region()) {
-    const QRect device = ToDevice(r, ratio);
-    const QRect inside = device & shown_.image.rect();
-    if (!inside.isEmpty() && backdrop) {
-      painter.drawImage(inside.topLeft(), FrameOverBackground(shown_.image, *backdrop, inside));
-    } else if (!inside.isEmpty()) {
-      painter.drawImage(QRectF(inside), shown_.image, QRectF(inside));
-    }
-    // Past the frame's last device pixel, up to the window's last logical one.
-    for (const QRect& rest : QRegion(device) - QRegion(shown_.image.rect()))
-      painter.fillRect(rest, Qt::transparent);
-  }
+  shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {

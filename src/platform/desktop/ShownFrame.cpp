@@ -1,6 +1,10 @@
 #include "platform/desktop/ShownFrame.h"
 
+#include <cmath>
 #include <numeric>
+
+#include "platform/desktop/DevicePixels.h"
+#include "platform/desktop/FrameOverBackground.h"
 
 namespace platform {
 
@@ -28,6 +32,42 @@ FrameChange ShownFrame::Take(const Bitmap& bitmap, double ratio,
   std::iota(change.coverageRows.begin(), change.coverageRows.end(), 0);
   shape.Resize(image);
   return change;
+}
+
+void ShownFrame::Repaint(QWidget& window, const FrameChange& change) const {
+  const double ratio = image.devicePixelRatio();
+  if (ratio == std::floor(ratio)) {
+    QRegion logical;
+    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
+    window.update(logical);
+  } else {
+    // At fractional ratios a logical rectangle's edges fall inside device pixels, and Qt rounds
+    // them its own way when it shows the repaint: only a whole repaint is sure to be exact.
+    window.update();
+  }
+}
+
+void ShownFrame::Paint(QWidget& window, const QRegion& region, const QImage* backdrop) const {
+  QPainter painter(&window);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  if (image.isNull()) {
+    painter.fillRect(window.rect(), Qt::transparent);
+    return;
+  }
+  const double ratio = image.devicePixelRatio();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  for (const QRect& r : region) {
+    const QRect device = ToDevice(r, ratio);
+    const QRect inside = device & image.rect();
+    if (!inside.isEmpty() && backdrop) {
+      painter.drawImage(inside.topLeft(), FrameOverBackground(image, *backdrop, inside));
+    } else if (!inside.isEmpty()) {
+      painter.drawImage(QRectF(inside), image, QRectF(inside));
+    }
+    // Past the frame's last device pixel, up to the window's last logical one.
+    for (const QRect& rest : QRegion(device) - QRegion(image.rect()))
+      painter.fillRect(rest, Qt::transparent);
+  }
 }
 
 }  // namespace platform

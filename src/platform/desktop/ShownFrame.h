@@ -1,6 +1,9 @@
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QRegion>
+#include <QWidget>
 #include <vector>
 
 #include "platform/desktop/FrameChanges.h"
@@ -20,6 +23,11 @@ struct ShownFrame {
   // new in full, and `resized` is set.
   FrameChange Take(const Bitmap& bitmap, double ratio, const std::vector<PixelRect>* changed,
                    bool& resized);
+  // Asks `window` to repaint where `change` says the frame changed.
+  void Repaint(QWidget& window, const FrameChange& change) const;
+  // Paints the frame into `region` of `window`, each frame pixel onto one device pixel; over
+  // `backdrop`, when given, as the window's picture without a compositor.
+  void Paint(QWidget& window, const QRegion& region, const QImage* backdrop = nullptr) const;
 };
 
 }  // namespace platform

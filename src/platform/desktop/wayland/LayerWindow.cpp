@@ -5,10 +5,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <cmath>
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
@@ -80,13 +78,7 @@ void LayerWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double rat
   if (pos() != topLeft) move(topLeft);
   if (change.region.isEmpty() && shown_.shape.Applied()) return;
   if (!change.coverageRows.empty() || !shown_.shape.Applied()) ApplyInputRegion();
-  if (ratio == std::floor(ratio)) {
-    QRegion logical;
-    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
-    update(logical);
-  } else {
-    update();
-  }
+  shown_.Repaint(*this, change);
 }
 
 void LayerWindow::ApplyInputRegion() {
@@ -112,22 +104,7 @@ void LayerWindow::StartDrag() {
 }
 
 void LayerWindow::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (shown_.image.isNull()) {
-    painter.fillRect(rect(), Qt::transparent);
-    return;
-  }
-  // Painted in device pixels, each frame pixel onto one pixel of the window.
-  const double ratio = shown_.image.devicePixelRatio();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  for (const QRect& r : event->region()) {
-    const QRect device = ToDevice(r, ratio);
-    const QRect inside = device & shown_.image.rect();
-    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), shown_.image, QRectF(inside));
-    for (const QRect& rest : QRegion(device) - QRegion(shown_.image.rect()))
-      painter.fillRect(rest, Qt::transparent);
-  }
+  shown_.Paint(*this, event->region());
 }
 
 void LayerWindow::mousePressEvent(QMouseEvent* event) {
