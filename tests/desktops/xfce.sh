@@ -34,8 +34,19 @@ printf '[D-BUS Service]\nName=org.freedesktop.FileManager1\nExec=/bin/false\n' \
   >"$XDG_DATA_HOME/dbus-1/services/org.freedesktop.FileManager1.service"
 hide_system_autostart
 
+# The session manager's state: 0 while it starts the session's clients, 1 once idle. A logout
+# asked for before it is idle is refused (xfce4-session-logout then shows a box), and until then
+# it may still launch the autostart entries: the ornament's own, written by the first start, is
+# then a second start that shows or hides the ornament in the middle of a check.
+session_state() {
+  timeout -k 2 10 dbus-send --session --print-reply --reply-timeout=5000 --dest=org.xfce.SessionManager \
+    /org/xfce/SessionManager org.xfce.Session.Manager.GetState 2>/dev/null | awk '/uint32/ {print $2}'
+}
+session_idle() { [ "$(session_state)" = 1 ]; }
+
 xfce_ready() {
-  x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+  session_idle &&
+    x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
     x /usr/bin/python3 "$DESKTOPS_DIR/selection_owner.py" _NET_SYSTEM_TRAY_S0 &&
     on_bus org.kde.StatusNotifierWatcher &&
     x xdotool search --onlyvisible --class xfdesktop >/dev/null && desktop_drawn &&
@@ -55,14 +66,6 @@ desktop_login() {
     why "xfwm4 composites although it was told not to"
   fi
 }
-
-# The session manager's state: 0 while it starts the session's clients, 1 once idle. A logout
-# asked for before it is idle is refused (xfce4-session-logout then shows a box).
-session_state() {
-  dbus-send --session --print-reply --reply-timeout=5000 --dest=org.xfce.SessionManager \
-    /org/xfce/SessionManager org.xfce.Session.Manager.GetState 2>/dev/null | awk '/uint32/ {print $2}'
-}
-session_idle() { [ "$(session_state)" = 1 ]; }
 
 desktop_logout() {
   wait_for 60 session_idle || why "xfce4-session is not idle (state $(session_state))" || return 1
