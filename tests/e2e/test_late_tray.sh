@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A tray at any moment: a StatusNotifierWatcher that appears 3 s after the program (a panel
 # started later, as at login) gets the item, whose Activate hides and shows the ornament and
-# whose ContextMenu opens the menu at the given point; a watcher that restarts gets it again.
+# whose ContextMenu opens the menu at the given point; a watcher that restarts gets it again. An
+# XEmbed tray that comes while the item is up (Xfce's panel, which hosts both, takes the tray's
+# selection after its watcher came) shows Qt's own icon, and the item goes: one icon, not two.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -58,3 +60,20 @@ wait "$WATCHER_PID" 2>/dev/null || true
 start_watcher
 wait_for 10 grep -q . "$items" || fail "the restarted watcher got no item"
 pass "a restarted watcher gets the item again"
+
+# An XEmbed tray comes: the item's name goes from the bus, and Qt's icon docks in the tray, where
+# a click hides the ornament.
+name_on_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q "boolean true"
+}
+read -r service path < <(tail -1 "$items")
+name_on_bus "$service" || fail "the item's name $service is not on the bus"
+start_tray
+item_gone() { ! name_on_bus "$service"; }
+wait_for 10 item_gone ||
+  fail "the item stayed on the bus beside the XEmbed tray"
+wait_for 10 tray_icon || fail "no icon docked in the XEmbed tray"
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_hidden || fail "a click on the docked icon did not hide the ornament"
+pass "an XEmbed tray that comes takes Qt's icon, and the item goes from the bus"

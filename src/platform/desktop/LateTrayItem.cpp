@@ -11,9 +11,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
-#include <cstdlib>
-
-#include "platform/desktop/X11.h"
 
 namespace platform::tray {
 
@@ -83,18 +80,6 @@ QString ItemService() {
 bool ItemOfThisProcess() {
   const QDBusConnection connection(ItemService());
   return connection.isConnected() && connection.objectRegisteredAt(kItemPath) != nullptr;
-}
-
-// An XEmbed tray (the X selection of the screen's system tray has an owner) shows Qt's icon.
-bool XEmbedTrayPresent() {
-  xcb_connection_t* c = X11Connection();
-  if (!c) return false;
-  const xcb_atom_t selection = Atom(c, "_NET_SYSTEM_TRAY_S0");
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
-  std::free(reply);
-  return owned;
 }
 
 tray::Pixmaps PixmapsOf(const QIcon& icon) {
@@ -179,6 +164,16 @@ LateTrayItem::LateTrayItem(QSystemTrayIcon& icon)
   qDBusRegisterMetaType<tray::ToolTip>();
   new ItemAdaptor(this, icon_);
   QObject::connect(&watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this] { Offer(); });
+  // A panel that hosts both kinds may take the XEmbed tray's selection only after its watcher
+  // came (Xfce's, at login): Qt's icon then docks there too, and the item goes. A tray that
+  // goes while the watcher stays leaves the item to show the icon.
+  xembedTray_.OnChanged = [this] {
+    if (xembedTray_.Owned()) {
+      Withdraw();
+    } else if (QDBusConnection::sessionBus().interface()->isServiceRegistered(kWatcher)) {
+      Offer();
+    }
+  };
   // A watcher that came in the moment since the icon was made.
   if (QDBusConnection::sessionBus().interface()->isServiceRegistered(kWatcher)) Offer();
 }
@@ -186,7 +181,7 @@ LateTrayItem::LateTrayItem(QSystemTrayIcon& icon)
 void LateTrayItem::Offer() {
   // An XEmbed tray shows the icon already; a host of both kinds would show it twice. (Qt 6.8's
   // isSystemTrayAvailable says yes to the watcher itself, so it cannot tell.)
-  if (XEmbedTrayPresent()) return;
+  if (xembedTray_.Owned()) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!exported_) {
     exported_ = bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors) &&
@@ -198,6 +193,15 @@ void LateTrayItem::Offer() {
                                      QStringLiteral("RegisterStatusNotifierItem"));
   call << service_;
   bus.asyncCall(call);
+}
+
+// The host drops an item whose bus name goes away.
+void LateTrayItem::Withdraw() {
+  if (!exported_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.unregisterService(service_);
+  bus.unregisterObject(kItemPath);
+  exported_ = false;
 }
 
 }  // namespace platform
