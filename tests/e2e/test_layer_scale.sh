@@ -9,13 +9,8 @@ ldd "$GLIMMER_PROGRAM" | grep -q libLayerShellQtInterface || { echo "skip: built
 for tool in sway swaymsg grim swaybg setpriv unshare; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
 done
-if [ -z "${GLIMMER_E2E_NAMESPACE:-}" ]; then
-  export GLIMMER_E2E_NAMESPACE=1
-  propagation=private
-  mountpoint -q / || propagation=unchanged
-  exec timeout 200 unshare --mount --net --propagation $propagation bash "$0" "$@"
-fi
-mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+source "$(dirname "$0")/own_namespace.sh"
+in_own_namespace 200 "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wlroots.sh"
 

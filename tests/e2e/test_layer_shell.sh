@@ -14,15 +14,8 @@ for c in ${GLIMMER_COMPOSITORS:-sway labwc}; do command -v "$c" >/dev/null && CO
 for tool in grim swaybg foot setpriv unshare; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is not installed"; exit 77; }
 done
-# A network and mount namespace of the test's own: XWayland's display and its sockets stay
-# private. A chroot's root is no mount point, and its propagation cannot be changed there.
-if [ -z "${GLIMMER_E2E_NAMESPACE:-}" ]; then
-  export GLIMMER_E2E_NAMESPACE=1
-  propagation=private
-  mountpoint -q / || propagation=unchanged
-  exec timeout 280 unshare --mount --net --propagation $propagation bash "$0" "$@"
-fi
-mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+source "$(dirname "$0")/own_namespace.sh"
+in_own_namespace 280 "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wlroots.sh"
 
