@@ -132,7 +132,7 @@ for lang in C.UTF-8 de_DE.UTF-8; do
     --at '2026-12-20 18:29:30' || fail "--render-frame under $lang"
 done
 cmp "$E2E_DIR/frame-C.UTF-8.png" "$E2E_DIR/frame-de_DE.UTF-8.png" || fail "the frame differs under de_DE"
-LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Aufruf: glimmerpine \[OPTION\]...' ||
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Aufruf: glimmerpine \[OPTION\]…' ||
   fail "--help is not German under de_DE"
 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Usage: glimmerpine \[OPTION\]...' || fail "--help is not English under C"
 pass "the frame is byte for byte the same under de_DE and C; --help speaks the language"
