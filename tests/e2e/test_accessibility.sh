@@ -116,13 +116,13 @@ mapfile -t said < <("${ATSPI[@]}" window)
 [[ ${said[1]} =~ ^'Bis Neujahr – 1. Januar 2027: noch 11 Tage, 5 Stunden, '(30|29)' Minuten'$ ]] ||
   fail "in German the description is '${said[1]}'"
 heard=$(menu_through_focus $(down 9) Right Escape Escape)
-for item in 'Über...' 'Anlass' 'Designs' 'Klänge' 'Schrift...' 'Einstellungen' 'Beenden' \
+for item in 'Über…' 'Anlass' 'Designs' 'Klänge' 'Schriftart…' 'Einstellungen' 'Beenden' \
   'Beim Anmelden starten' 'Immer im Vordergrund'; do
   grep -q "|$item|\||$item\$\|: $item|" <<<"$heard" || fail "no German item '$item'; heard: $heard"
 done
 # Qt's own texts of the font dialog come in German too.
-font_dialog_says 'dialog: Schrift' '  label: Schriftstil' '  label: Größe' '  check box: Unterstrichen' \
-  '  push button: Farbe...' '  push button: OK' '  push button: Abbrechen'
+font_dialog_says 'dialog: Schriftart' '  label: Schriftstil' '  label: Größe' '  check box: Unterstrichen' \
+  '  push button: Farbe…' '  push button: OK' '  push button: Abbrechen'
 pass "in German the menu, the tip's words, the description and the font dialog are German"
 exit_from_menu
 
