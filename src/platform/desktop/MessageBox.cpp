@@ -81,7 +81,7 @@ void SetMessageBoxOwner(QWidget* owner) {
 }
 
 void SetMessageTranslator(MessageTranslator translate) {
-  gTranslate = translate ? translate : English;
+  gTranslate = translate;
 }
 
 void RunHandler(const std::function<void()>& handler) {

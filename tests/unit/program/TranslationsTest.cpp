@@ -29,7 +29,8 @@ class TranslationsTest : public SettingsFixture {
 
 TEST_F(TranslationsTest, MenuTipAndDescriptionSpeakGerman) {
   const program::Translations german(DataFolder(), QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(german.Language(), "de");  // the autostart entry's key for its comment
+  language = german.Language();
+  EXPECT_EQ(language, "de");
   CreateForm();
   form->SetVisible(true);
   EXPECT_EQ(form->Christmas1->text(), "Weihnachten – 25. Dezember 2026");
@@ -47,6 +48,12 @@ TEST_F(TranslationsTest, MenuTipAndDescriptionSpeakGerman) {
             "Bis Weihnachten – 25. Dezember 2026: noch 4 Tage, 5 Stunden, 30 Minuten");
   // Qt's own texts, such as the buttons of the font dialog and the boxes.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  // The session's list of programs started at login shows the comment in German.
+  EXPECT_NE(ReadFile(AutostartEntry())
+                .find("\nComment=Holiday countdown ornament for the desktop\n"
+                      "Comment[de]=Countdown-Schmuck für die Feiertage auf dem Desktop\n"),
+            std::string::npos)
+      << ReadFile(AutostartEntry());
 }
 
 // Each language names the occasions as its speakers do, and counts in its own plurals.
