@@ -161,7 +161,7 @@ Optionen:
     </message>
     <message>
         <source>No sound is open</source>
-        <translation>Kein Klang ist geöffnet</translation>
+        <translation>Es ist kein Klang geöffnet</translation>
     </message>
     <message>
         <source>out of memory</source>
@@ -221,7 +221,7 @@ Optionen:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; sie wird als &quot;%2&quot; aufbewahrt, und die Vorgaben gelten</translation>
+        <translation>%1; die Datei wird als &quot;%2&quot; aufbewahrt, es gelten die Vorgaben</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

@@ -221,7 +221,7 @@ Opciones:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; se conserva como &quot;%2&quot; y se usan los valores predeterminados</translation>
+        <translation>%1; el archivo se conserva como &quot;%2&quot; y se usan los valores predeterminados</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

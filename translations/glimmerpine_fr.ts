@@ -221,7 +221,7 @@ Options :
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1 ; il est conservé sous &quot;%2&quot; et les valeurs par défaut sont utilisées</translation>
+        <translation>%1 ; le fichier est conservé sous &quot;%2&quot; et les valeurs par défaut sont utilisées</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

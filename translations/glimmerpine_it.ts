@@ -221,7 +221,7 @@ Opzioni:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; viene conservato come &quot;%2&quot; e si usano i valori predefiniti</translation>
+        <translation>%1; il file viene conservato come &quot;%2&quot; e si usano i valori predefiniti</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

@@ -224,7 +224,7 @@ Opcje:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; zachowano go jako &quot;%2&quot; i użyto ustawień domyślnych</translation>
+        <translation>%1; plik zachowano jako &quot;%2&quot; i użyto ustawień domyślnych</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

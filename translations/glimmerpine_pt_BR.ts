@@ -221,7 +221,7 @@ Opções:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; ele é mantido como &quot;%2&quot; e os valores padrão são usados</translation>
+        <translation>%1; o arquivo é mantido como &quot;%2&quot; e os valores padrão são usados</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

@@ -116,7 +116,7 @@ Options:
     </message>
     <message>
         <source>its frame would be %1</source>
-        <translation>его изображение было бы %1</translation>
+        <translation>его изображение было бы размером %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
@@ -124,11 +124,11 @@ Options:
     </message>
     <message>
         <source>Cannot draw the frame: it would be %1</source>
-        <translation>Не удаётся нарисовать изображение: оно было бы %1</translation>
+        <translation>Не удаётся нарисовать изображение: оно было бы размером %1</translation>
     </message>
     <message>
         <source>There is no sound named &quot;%1&quot;</source>
-        <translation>Звука с именем &quot;%1&quot; нет</translation>
+        <translation>Нет звука с именем &quot;%1&quot;</translation>
     </message>
     <message>
         <source>There is no sound file &quot;%1&quot; in %2</source>
@@ -224,7 +224,7 @@ Options:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; он сохранён как &quot;%2&quot;, используются значения по умолчанию</translation>
+        <translation>%1; файл сохранён как &quot;%2&quot;, используются значения по умолчанию</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>

@@ -116,7 +116,7 @@ Options:
     </message>
     <message>
         <source>its frame would be %1</source>
-        <translation>його зображення було б %1</translation>
+        <translation>його зображення мало б розмір %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
@@ -124,11 +124,11 @@ Options:
     </message>
     <message>
         <source>Cannot draw the frame: it would be %1</source>
-        <translation>Не вдається намалювати зображення: воно було б %1</translation>
+        <translation>Не вдається намалювати зображення: воно мало б розмір %1</translation>
     </message>
     <message>
         <source>There is no sound named &quot;%1&quot;</source>
-        <translation>Звуку з назвою &quot;%1&quot; немає</translation>
+        <translation>Немає звуку з назвою &quot;%1&quot;</translation>
     </message>
     <message>
         <source>There is no sound file &quot;%1&quot; in %2</source>
@@ -224,7 +224,7 @@ Options:
     </message>
     <message>
         <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
-        <translation>%1; його збережено як &quot;%2&quot;, використано типові значення</translation>
+        <translation>%1; файл збережено як &quot;%2&quot;, використано типові значення</translation>
     </message>
     <message>
         <source>Settings not saved. %1</source>
