@@ -68,7 +68,7 @@ void ReadData(png_structp png, png_bytep out, std::size_t length) {
   png_error(png, job->problem);
 }
 
-// Decodes into job->rgba as 8-bit RGBA rows; false with job->message set on any failure.
+// Decodes into job->rgba as 8-bit RGBA rows; false with the reason left in the job on any failure.
 bool Decode(DecodeJob* job) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, OnError, OnWarning);
   if (png == nullptr) {
