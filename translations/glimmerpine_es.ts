@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Adorno navideño con cuenta atrás para el escritorio</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Uso: glimmerpine [OPCIÓN]...
-Pone en el escritorio un adorno navideño con cuenta atrás. Si se inicia de nuevo mientras
-se ejecuta en la misma pantalla, muestra el adorno que ya está en marcha y termina.
+        <translation>Uso: glimmerpine [OPCIÓN]…
+Coloca en el escritorio un adorno navideño con cuenta atrás. Si ya se está ejecutando en esta pantalla, al iniciarlo de nuevo se muestra el adorno en marcha y se sale.
 
 Opciones:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Estado de salida: 0 si todo va bien, 2 si no se entiende la línea de órdenes o no se puede
-leer el aspecto de la imagen.
+        <translation>Código de salida: 0 si todo va bien, 2 si no se entiende la línea de órdenes o no se puede leer el aspecto de la imagen.
 </translation>
     </message>
 </context>
@@ -99,6 +102,141 @@ leer el aspecto de la imagen.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>No hay ningún archivo de aspecto &quot;%1&quot; en %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>No se puede mostrar el aspecto &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>su imagen tendría %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 píxeles a escala %3, por encima del límite de %4 píxeles por lado y %5 píxeles en total</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>No se puede dibujar la imagen: tendría %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>No hay ningún sonido llamado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>No hay ningún archivo de sonido &quot;%1&quot; en %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>El archivo de sonido &quot;%1&quot; no existe</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer el archivo de sonido &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; es una carpeta, no un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>El archivo de sonido &quot;%1&quot; está vacío</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>No hay ningún dispositivo de audio disponible: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>El archivo de sonido &quot;%1&quot; no es un archivo MP3 o está dañado</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>No hay ningún sonido abierto</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>fin inesperado de los datos (el archivo está truncado)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>No se puede cargar la imagen PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>no es un archivo PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>la imagen es demasiado grande para cargarla (%1 × %2 píxeles; como máximo %3 píxeles por lado y %4 píxeles en total)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>No se puede crear la entrada de inicio automático de &apos;%1&apos;: no se puede escribir &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>No se puede eliminar la entrada de inicio automático &apos;%1&apos;: no se puede quitar &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>No se encuentra la carpeta personal: HOME no está definida</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 ni en %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>una carpeta de su ruta es un archivo</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; el archivo se conserva como &quot;%2&quot; y se usan los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>No se guardó la configuración. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la configuración de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar la configuración en &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -106,7 +244,7 @@ leer el aspecto de la imagen.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Color...</translation>
+        <translation>&amp;Color…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -117,11 +255,11 @@ leer el aspecto de la imagen.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Felicitar la Navidad a un amigo...</translation>
+        <translation>Felicitar la Navidad a un amigo…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -157,7 +295,7 @@ leer el aspecto de la imagen.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Fuente...</translation>
+        <translation>Fuente…</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Decorazione natalizia con il conto alla rovescia per il desktop</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Uso: glimmerpine [OPZIONE]...
-Mette sul desktop una decorazione natalizia con il conto alla rovescia. Avviato di nuovo mentre
-è in esecuzione sullo stesso schermo, mostra la decorazione già avviata ed esce.
+        <translation>Uso: glimmerpine [OPZIONE]…
+Mette sul desktop una decorazione natalizia con il conto alla rovescia. Se è già in esecuzione su questo display, avviarlo di nuovo mostra la decorazione attiva ed esce.
 
 Opzioni:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Stato di uscita: 0 se va tutto bene, 2 se la riga di comando non è comprensibile o il tema
-dell&apos;immagine non si può leggere.
+        <translation>Stato d&apos;uscita: 0 in caso di successo, 2 se la riga di comando non è compresa o se il tema dell&apos;immagine non può essere letto.
 </translation>
     </message>
 </context>
@@ -99,6 +102,141 @@ dell&apos;immagine non si può leggere.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>Nessun file di tema &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>Impossibile mostrare il tema &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>la sua immagine sarebbe di %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 pixel in scala %3, oltre il limite di %4 pixel per lato e %5 pixel in tutto</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>Impossibile disegnare l&apos;immagine: sarebbe di %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>Nessun suono si chiama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>Nessun file audio &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>Il file audio &quot;%1&quot; non esiste</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere il file audio &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; è una cartella, non un file audio</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>Il file audio &quot;%1&quot; è vuoto</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>Nessun dispositivo audio disponibile: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>Il file audio &quot;%1&quot; non è un file MP3 o è danneggiato</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>Nessun suono è aperto</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>fine inattesa dei dati (il file è troncato)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile caricare l&apos;immagine PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>non è un file PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>l&apos;immagine è troppo grande per essere caricata (%1 × %2 pixel; al massimo %3 pixel per lato e %4 pixel in tutto)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>Impossibile creare la voce di avvio automatico di &apos;%1&apos;: impossibile scrivere &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>Impossibile eliminare la voce di avvio automatico &apos;%1&apos;: impossibile rimuovere &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>Impossibile trovare la cartella home: HOME non è impostata</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 né in %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>una cartella del suo percorso è un file</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; il file viene conservato come &quot;%2&quot; e si usano i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>Impostazioni non salvate. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere le impostazioni da &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -106,7 +244,7 @@ dell&apos;immagine non si può leggere.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Colore...</translation>
+        <translation>&amp;Colore…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -117,11 +255,11 @@ dell&apos;immagine non si può leggere.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>Informazioni...</translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Augura buon Natale a un amico...</translation>
+        <translation>Augura buon Natale a un amico…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -157,7 +295,7 @@ dell&apos;immagine non si può leggere.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Carattere...</translation>
+        <translation>Carattere…</translation>
     </message>
     <message>
         <source>Settings</source>

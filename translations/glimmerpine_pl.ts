@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Świąteczna ozdoba z odliczaniem na pulpit</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Użycie: glimmerpine [OPCJA]...
-Umieszcza na pulpicie świąteczną ozdobę z odliczaniem. Uruchomiony ponownie, gdy działa już na
-tym samym ekranie, pokazuje działającą ozdobę i kończy działanie.
+        <translation>Użycie: glimmerpine [OPCJA]…
+Umieszcza na pulpicie świąteczną ozdobę z odliczaniem. Jeśli program już działa na tym ekranie, ponowne uruchomienie pokazuje działającą ozdobę i kończy się.
 
 Opcje:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Kod wyjścia: 0 po powodzeniu, 2 gdy wiersz poleceń jest niezrozumiały albo nie można odczytać
-skórki obrazu.
+        <translation>Kod wyjścia: 0 po pomyślnym zakończeniu, 2, gdy wiersz poleceń jest niezrozumiały albo nie można odczytać skórki obrazu.
 </translation>
     </message>
 </context>
@@ -102,6 +105,141 @@ skórki obrazu.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>Brak pliku skórki &quot;%1&quot; w %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>Nie można wyświetlić skórki &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>jej obraz miałby %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 pikseli w skali %3, ponad limit %4 pikseli na bok i %5 pikseli łącznie</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>Nie można narysować obrazu: miałby %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>Brak dźwięku o nazwie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>Brak pliku dźwiękowego &quot;%1&quot; w %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>Plik dźwiękowy &quot;%1&quot; nie istnieje</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Nie można odczytać pliku dźwiękowego &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; to katalog, a nie plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>Plik dźwiękowy &quot;%1&quot; jest pusty</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>Brak dostępnego urządzenia dźwiękowego: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>Plik dźwiękowy &quot;%1&quot; nie jest plikiem MP3 albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>Żaden dźwięk nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>nieoczekiwany koniec danych (plik jest obcięty)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>Nie można wczytać obrazu PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>to nie jest plik PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>obraz jest za duży, by go wczytać (%1 × %2 pikseli; najwyżej %3 pikseli na bok i %4 pikseli łącznie)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>to jest katalog</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>Nie można utworzyć wpisu autostartu &apos;%1&apos;: nie można zapisać &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>Nie można usunąć wpisu autostartu &apos;%1&apos;: nie można usunąć &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>Nie można znaleźć katalogu domowego: HOME nie jest ustawione</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 ani w %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>jeden z katalogów na jego ścieżce jest plikiem</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; plik zachowano jako &quot;%2&quot; i użyto ustawień domyślnych</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>Nie zapisano ustawień. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać ustawień z &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać ustawień w &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -109,7 +247,7 @@ skórki obrazu.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Kolor...</translation>
+        <translation>&amp;Kolor…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -120,11 +258,11 @@ skórki obrazu.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>O programie...</translation>
+        <translation>O programie…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Złóż przyjacielowi życzenia świąteczne...</translation>
+        <translation>Złóż przyjacielowi życzenia świąteczne…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -160,7 +298,7 @@ skórki obrazu.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Czcionka...</translation>
+        <translation>Czcionka…</translation>
     </message>
     <message>
         <source>Settings</source>

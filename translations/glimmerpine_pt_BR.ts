@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Enfeite de festas com contagem regressiva para a área de trabalho</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Uso: glimmerpine [OPÇÃO]...
-Coloca na área de trabalho um enfeite de festas com contagem regressiva. Iniciado de novo
-enquanto roda na mesma tela, mostra o enfeite que já está rodando e sai.
+        <translation>Uso: glimmerpine [OPÇÃO]…
+Coloca na área de trabalho um enfeite de festas com contagem regressiva. Se ele já estiver em execução nesta tela, iniciá-lo de novo mostra o enfeite em execução e sai.
 
 Opções:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Status de saída: 0 em caso de sucesso, 2 quando a linha de comando não é entendida ou o tema
-da imagem não pode ser lido.
+        <translation>Código de saída: 0 em caso de sucesso, 2 quando a linha de comando não é entendida ou o tema da imagem não pode ser lido.
 </translation>
     </message>
 </context>
@@ -99,6 +102,141 @@ da imagem não pode ser lido.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>Não há arquivo de tema &quot;%1&quot; em %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>Não é possível mostrar o tema &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>a imagem teria %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 pixels na escala %3, acima do limite de %4 pixels por lado e %5 pixels no total</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>Não é possível desenhar a imagem: ela teria %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>Não há som chamado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>Não há arquivo de som &quot;%1&quot; em %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>O arquivo de som &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler o arquivo de som &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; é uma pasta, não um arquivo de som</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>O arquivo de som &quot;%1&quot; está vazio</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>Nenhum dispositivo de áudio disponível: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>O arquivo de som &quot;%1&quot; não é um arquivo MP3 ou está danificado</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>Nenhum som está aberto</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>fim inesperado dos dados (o arquivo está truncado)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>Não é possível carregar a imagem PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>não é um arquivo PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>a imagem é grande demais para ser carregada (%1 × %2 pixels; no máximo %3 pixels por lado e %4 pixels no total)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>Não é possível criar a entrada de início automático de &apos;%1&apos;: não é possível gravar &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>Não é possível excluir a entrada de início automático &apos;%1&apos;: não é possível remover &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>Não é possível encontrar a pasta pessoal: HOME não está definida</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 nem em %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>uma pasta do seu caminho é um arquivo</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; o arquivo é mantido como &quot;%2&quot; e os valores padrão são usados</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>Configurações não salvas. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler as configurações de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar as configurações em &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -106,7 +244,7 @@ da imagem não pode ser lido.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Cor...</translation>
+        <translation>&amp;Cor…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -117,11 +255,11 @@ da imagem não pode ser lido.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>Sobre...</translation>
+        <translation>Sobre…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Desejar Feliz Natal a um amigo...</translation>
+        <translation>Desejar Feliz Natal a um amigo…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -157,7 +295,7 @@ da imagem não pode ser lido.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Fonte...</translation>
+        <translation>Fonte…</translation>
     </message>
     <message>
         <source>Settings</source>

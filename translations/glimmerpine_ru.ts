@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Праздничное украшение с обратным отсчётом для рабочего стола</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Использование: glimmerpine [ПАРАМЕТР]...
-Ставит на рабочий стол праздничное украшение с обратным отсчётом. Запущенная повторно, пока
-она работает на том же дисплее, программа показывает запущенное украшение и завершается.
+        <translation>Использование: glimmerpine [ПАРАМЕТР]…
+Ставит на рабочий стол праздничное украшение с обратным отсчётом. Если программа уже запущена на этом дисплее, повторный запуск покажет работающее украшение и завершится.
 
 Параметры:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Код возврата: 0 при успехе, 2, если командная строка не понята или оформление изображения
-не удаётся прочитать.
+        <translation>Код завершения: 0 при успехе, 2, если не удалось разобрать командную строку или прочитать оформление изображения.
 </translation>
     </message>
 </context>
@@ -102,6 +105,141 @@ cannot be read.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>Файл оформления &quot;%1&quot; не найден в %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>Не удаётся показать оформление &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>его изображение было бы размером %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 пикселей при масштабе %3, больше предела в %4 пикселей по стороне и %5 пикселей всего</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>Не удаётся нарисовать изображение: оно было бы размером %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>Нет звука с именем &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>Звуковой файл &quot;%1&quot; не найден в %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>Звуковой файл &quot;%1&quot; не существует</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удаётся прочитать звуковой файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; — это папка, а не звуковой файл</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>Звуковой файл &quot;%1&quot; пуст</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>Нет доступного звукового устройства: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>Звуковой файл &quot;%1&quot; не является файлом MP3 или повреждён</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>Нет открытого звука</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>неожиданный конец данных (файл обрезан)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>Не удаётся загрузить изображение PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>это не файл PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>изображение слишком велико для загрузки (%1 × %2 пикселей; не больше %3 пикселей по стороне и %4 пикселей всего)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>Не удаётся создать запись автозапуска &apos;%1&apos;: не удаётся записать &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>Не удаётся удалить запись автозапуска &apos;%1&apos;: не удаётся удалить &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>Не удаётся найти домашнюю папку: HOME не задана</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 или в %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>одна из папок на его пути — файл</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; файл сохранён как &quot;%2&quot;, используются значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>Настройки не сохранены. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать настройки из &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>Не удаётся сохранить настройки в &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -109,7 +247,7 @@ cannot be read.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Цвет...</translation>
+        <translation>&amp;Цвет…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -120,11 +258,11 @@ cannot be read.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>О программе...</translation>
+        <translation>О программе…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Поздравить друга с Рождеством...</translation>
+        <translation>Поздравить друга с Рождеством…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -160,7 +298,7 @@ cannot be read.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Шрифт...</translation>
+        <translation>Шрифт…</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -203,11 +341,11 @@ cannot be read.
     </message>
     <message>
         <source>Christmas - December 25 %1</source>
-        <translation>Рождество — 25 декабря %1</translation>
+        <translation>Католическое Рождество — 25 декабря %1</translation>
     </message>
     <message>
         <source>Till Christmas - December 25 %1</source>
-        <translation>До Рождества — 25 декабря %1</translation>
+        <translation>До католического Рождества — 25 декабря %1</translation>
     </message>
     <message>
         <source>New Year - January 1 %1</source>
@@ -219,11 +357,11 @@ cannot be read.
     </message>
     <message>
         <source>Julian Christmas - January 7 %1</source>
-        <translation>Рождество Христово — 7 января %1</translation>
+        <translation>Православное Рождество — 7 января %1</translation>
     </message>
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
-        <translation>До Рождества Христова — 7 января %1</translation>
+        <translation>До православного Рождества — 7 января %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>Holiday countdown ornament for the desktop</source>
+        <translation>Святкова прикраса зі зворотним відліком для робочого столу</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>print this help and exit</source>
@@ -41,24 +48,20 @@
     </message>
     <message>
         <source>Usage: glimmerpine [OPTION]...
-Puts a holiday countdown ornament on the desktop. Started again while it runs on the
-same display, it shows the running ornament and leaves.
+Puts a holiday countdown ornament on the desktop. Started again while it runs on the same display, it shows the running ornament and leaves.
 
 Options:
 </source>
-        <translation>Використання: glimmerpine [ПАРАМЕТР]...
-Ставить на робочий стіл святкову прикрасу зі зворотним відліком. Запущена знову, поки вона
-працює на тому самому дисплеї, програма показує запущену прикрасу й завершується.
+        <translation>Використання: glimmerpine [ПАРАМЕТР]…
+Ставить на робочий стіл святкову прикрасу зі зворотним відліком. Якщо програма вже працює на цьому дисплеї, повторний запуск покаже наявну прикрасу й завершиться.
 
 Параметри:
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin
-cannot be read.
+        <source>Exit status: 0 on success, 2 when the command line is not understood or the frame&apos;s skin cannot be read.
 </source>
-        <translation>Код виходу: 0 в разі успіху, 2, якщо командний рядок не зрозумілий або оформлення зображення
-не вдається прочитати.
+        <translation>Код завершення: 0 у разі успіху, 2, якщо не вдалося розібрати командний рядок або прочитати оформлення зображення.
 </translation>
     </message>
 </context>
@@ -102,6 +105,141 @@ cannot be read.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>There is no skin file &quot;%1&quot; in %2</source>
+        <translation>Файл оформлення &quot;%1&quot; не знайдено в %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the skin &quot;%1&quot;: %2</source>
+        <translation>Не вдається показати оформлення &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its frame would be %1</source>
+        <translation>його зображення мало б розмір %1</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 pixels in all</source>
+        <translation>%1 × %2 пікселів за масштабу %3, понад межу в %4 пікселів на бік і %5 пікселів загалом</translation>
+    </message>
+    <message>
+        <source>Cannot draw the frame: it would be %1</source>
+        <translation>Не вдається намалювати зображення: воно мало б розмір %1</translation>
+    </message>
+    <message>
+        <source>There is no sound named &quot;%1&quot;</source>
+        <translation>Немає звуку з назвою &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no sound file &quot;%1&quot; in %2</source>
+        <translation>Звуковий файл &quot;%1&quot; не знайдено в %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; does not exist</source>
+        <translation>Звуковий файл &quot;%1&quot; не існує</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не вдається прочитати звуковий файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a sound file</source>
+        <translation>&quot;%1&quot; — це тека, а не звуковий файл</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>&quot;%1&quot; не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <translation>Звуковий файл &quot;%1&quot; порожній</translation>
+    </message>
+    <message>
+        <source>No audio device is available: %1</source>
+        <translation>Немає доступного звукового пристрою: %1</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is not an mp3 file or is damaged</source>
+        <translation>Звуковий файл &quot;%1&quot; не є файлом MP3 або пошкоджений</translation>
+    </message>
+    <message>
+        <source>No sound is open</source>
+        <translation>Немає відкритого звуку</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостатньо пам’яті</translation>
+    </message>
+    <message>
+        <source>unexpected end of data (the file is truncated)</source>
+        <translation>неочікуваний кінець даних (файл обрізано)</translation>
+    </message>
+    <message>
+        <source>Cannot load the PNG picture &quot;%1&quot;: %2</source>
+        <translation>Не вдається завантажити зображення PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>not a PNG file</source>
+        <translation>це не файл PNG</translation>
+    </message>
+    <message>
+        <source>the picture is too large to load (%1 x %2 pixels; at most %3 pixels a side and %4 pixels in all)</source>
+        <translation>зображення завелике для завантаження (%1 × %2 пікселів; щонайбільше %3 пікселів на бік і %4 пікселів загалом)</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: cannot write &quot;%2&quot;: %3</source>
+        <translation>Не вдається створити запис автозапуску &apos;%1&apos;: не вдається записати &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Failed to delete the autostart entry &apos;%1&apos;: cannot remove &quot;%2&quot;: %3</source>
+        <translation>Не вдається видалити запис автозапуску &apos;%1&apos;: не вдається вилучити &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set</source>
+        <translation>Не вдається знайти домашню теку: HOME не задано</translation>
+    </message>
+    <message>
+        <source>%1 or in %2</source>
+        <translation>%1 або в %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>немає такого файлу</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a file</source>
+        <translation>одна з тек на його шляху — файл</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as &quot;%2&quot; and the defaults are used</source>
+        <translation>%1; файл збережено як &quot;%2&quot;, використано типові значення</translation>
+    </message>
+    <message>
+        <source>Settings not saved. %1</source>
+        <translation>Налаштування не збережено. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read settings from &quot;%1&quot;: %2</source>
+        <translation>Не вдається прочитати налаштування з &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save settings to &quot;%1&quot;: %2</source>
+        <translation>Не вдається зберегти налаштування в &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Font</source>
@@ -109,7 +247,7 @@ cannot be read.
     </message>
     <message>
         <source>&amp;Colour...</source>
-        <translation>&amp;Колір...</translation>
+        <translation>&amp;Колір…</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -120,11 +258,11 @@ cannot be read.
     <name>Menu</name>
     <message>
         <source>About...</source>
-        <translation>Про програму...</translation>
+        <translation>Про програму…</translation>
     </message>
     <message>
         <source>Merry Christmas a Friend...</source>
-        <translation>Привітати друга з Різдвом...</translation>
+        <translation>Привітати друга з Різдвом…</translation>
     </message>
     <message>
         <source>Download</source>
@@ -160,7 +298,7 @@ cannot be read.
     </message>
     <message>
         <source>Font...</source>
-        <translation>Шрифт...</translation>
+        <translation>Шрифт…</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -180,7 +318,7 @@ cannot be read.
     </message>
     <message>
         <source>Show Days Remaining</source>
-        <translation>Показувати залишок днів</translation>
+        <translation>Показувати, скільки днів лишилося</translation>
     </message>
     <message>
         <source>Show Stars</source>
@@ -188,7 +326,7 @@ cannot be read.
     </message>
     <message>
         <source>Exit</source>
-        <translation>Вихід</translation>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>

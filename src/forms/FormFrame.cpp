@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "countdown/Countdown.h"
+#include "forms/ErrorText.h"
 #include "forms/uFrmVQCountdownClock.h"
 #include "imaging/AlphaBitmap.h"
 #include "imaging/PngConversion.h"
@@ -51,7 +52,9 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
     skinName = "white";
     path = platform::FindDataFile(DataFolders(), "skins", skinName, ".png");
     if (!std::filesystem::exists(*path, unknown) && !unknown) {
-      throw std::runtime_error(platform::NotFoundText("skin", DataFolders(), "skins", "white.png"));
+      throw platform::UserError(platform::NotFoundMessage(
+          QT_TRANSLATE_NOOP("Errors", "There is no skin file \"%1\" in %2"), DataFolders(), "skins",
+          "white.png"));
     }
   }
   LoadSkinFile(*path);
@@ -68,10 +71,11 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
     png.LoadFromFile(path);
     AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
   }
-  const std::string over = FrameOverLimit(bitmap.get(), Window.devicePixelRatioF());
-  if (!over.empty())
-    throw FrameTooLarge(
-        platform::FileErrorText("Cannot show the skin", path, "its frame would be " + over));
+  if (std::optional<platform::Message> over =
+          FrameOverLimit(bitmap.get(), Window.devicePixelRatioF()))
+    throw FrameTooLarge(platform::FileError(
+        QT_TRANSLATE_NOOP("Errors", "Cannot show the skin \"%1\": %2"), path,
+        platform::Message(QT_TRANSLATE_NOOP("Errors", "its frame would be %1"), {*over})));
   FSkinName = platform::NameWithoutExtension(path);
   FSkinBitmap = std::move(bitmap);
   skinSerial_ = ++pictureSerial_;
@@ -121,7 +125,8 @@ int TfrmVQCountdownClock::TextWidthEstimate(double ratio) const {
          (static_cast<int>(FCountdownText.size()) - 2);
 }
 
-std::string TfrmVQCountdownClock::FrameOverLimit(const platform::Bitmap* skin, double ratio) {
+std::optional<platform::Message> TfrmVQCountdownClock::FrameOverLimit(const platform::Bitmap* skin,
+                                                                      double ratio) {
   // The sizes ComposeFrame gives the frame, found without drawing anything.
   const int skinWidth = skin ? DeviceLength(skin->Width(), ratio) : 0;
   const int skinHeight = skin ? DeviceLength(skin->Height(), ratio) : 0;
@@ -132,10 +137,15 @@ std::string TfrmVQCountdownClock::FrameOverLimit(const platform::Bitmap* skin, d
       std::int64_t{width} * height <= kMaxFramePixels) {
     return {};
   }
-  std::ostringstream why;
-  why << width << " x " << height << " pixels at scale " << ratio << ", over the limit of "
-      << kMaxFrameSide << " pixels a side and " << kMaxFramePixels << " pixels in all";
-  return why.str();
+  std::ostringstream scale;
+  scale << ratio;
+  const auto number = [](auto n) { return platform::Message::Verbatim(std::to_string(n)); };
+  return platform::Message(
+      QT_TRANSLATE_NOOP("Errors",
+                        "%1 x %2 pixels at scale %3, over the limit of %4 pixels a side and %5 "
+                        "pixels in all"),
+      {number(width), number(height), platform::Message::Verbatim(scale.str()),
+       number(kMaxFrameSide), number(kMaxFramePixels)});
 }
 
 const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio) {
@@ -155,8 +165,10 @@ const platform::Bitmap& TfrmVQCountdownClock::CountdownTextPicture(double ratio)
 }
 
 AlphaBitmap::FrameLayers TfrmVQCountdownClock::Layers(double ratio) {
-  const std::string over = FrameOverLimit(FSkinBitmap.get(), ratio);
-  if (!over.empty()) throw FrameTooLarge("Cannot draw the frame: it would be " + over);
+  if (std::optional<platform::Message> over = FrameOverLimit(FSkinBitmap.get(), ratio)) {
+    throw FrameTooLarge(platform::Message(
+        QT_TRANSLATE_NOOP("Errors", "Cannot draw the frame: it would be %1"), {*over}));
+  }
   // The pictures first: one that cannot be read stops the frame before anything has changed.
   const AlphaBitmap::Placed skin = AtRatio(FSkinBitmap.get(), skinSerial_, ratio, FDeviceSkin);
   const AlphaBitmap::Placed sprite = AtRatio(FStarBitmap.get(), starSerial_, ratio, FDeviceStar);
@@ -220,7 +232,7 @@ void TfrmVQCountdownClock::OnDrawWidget() {
     // once, not at every tick.
     if (FFrameRefused != refused.what()) {
       FFrameRefused = refused.what();
-      platform::ShowErrorBox(QString::fromStdString(FFrameRefused));
+      platform::ShowErrorBox(ErrorText(refused.Text()));
     }
     return;
   }

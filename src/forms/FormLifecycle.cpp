@@ -3,6 +3,7 @@
 #include <QTransform>
 
 #include "countdown/Countdown.h"
+#include "forms/ErrorText.h"
 #include "forms/uFrmVQCountdownClock.h"
 #include "imaging/GBlur3.h"
 #include "imaging/PngConversion.h"
@@ -40,6 +41,7 @@ void TfrmVQCountdownClock::CreateComponents() {
   Window.setMinimumSize(32, 32);
   Window.setAccessibleName(QStringLiteral("Glimmerpine"));
   platform::SetMessageBoxOwner(&Window);
+  platform::SetMessageTranslator(ErrorText);
   Window.OnActivate = [this] { FormActivate(); };
   Window.OnMouseMove = [this](Qt::MouseButtons buttons) { FormMouseMove(buttons); };
   // The place the window shows at, not that of a frame around it (see Place).

@@ -1,4 +1,5 @@
 // What survives a restart: placement, check marks, skin, sound, font and occasion.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <iostream>
@@ -107,5 +108,7 @@ void TfrmVQCountdownClock::FormStorage1SavePlacement() {
 }
 
 void TfrmVQCountdownClock::chbStartupClick() {
-  platform::SetAutostart(chbStartup->isChecked(), env_.ProgramPath);
+  const QString comment = QCoreApplication::translate("Autostart", platform::kAutostartComment);
+  platform::SetAutostart(chbStartup->isChecked(), env_.ProgramPath,
+                         {env_.Language, comment.toStdString()});
 }

@@ -22,15 +22,18 @@ void TfrmVQCountdownClock::PlaySound() {
   const std::optional<std::filesystem::path> file =
       platform::FindDataFile(DataFolders(), sound::SoundsFolder, FSoundName, sound::SoundExtension);
   if (!file) {
-    throw platform::MediaError(platform::MediaError::Kind::Missing,
-                               "There is no sound named \"" + FSoundName + "\"");
+    throw platform::MediaError(
+        platform::MediaError::Kind::Missing,
+        platform::Message(QT_TRANSLATE_NOOP("Errors", "There is no sound named \"%1\""),
+                          {platform::Message::Verbatim(FSoundName)}));
   }
   std::error_code unknown;
   if (!std::filesystem::exists(*file, unknown) && !unknown) {
     throw platform::MediaError(
         platform::MediaError::Kind::Missing,
-        platform::NotFoundText("sound", DataFolders(), sound::SoundsFolder,
-                               FSoundName + std::string(sound::SoundExtension)));
+        platform::NotFoundMessage(
+            QT_TRANSLATE_NOOP("Errors", "There is no sound file \"%1\" in %2"), DataFolders(),
+            sound::SoundsFolder, FSoundName + std::string(sound::SoundExtension)));
   }
   MediaPlayer1.SetFileName(file->string());
   MediaPlayer1.Open();

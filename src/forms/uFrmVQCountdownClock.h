@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PngImage.h"
 #include "platform/storage/FormStorage.h"
+#include "platform/storage/Message.h"
 #include "platform/timers/MinuteTimer.h"
 #include "platform/timers/Timer.h"
 
@@ -37,8 +39,8 @@ struct TStarState {
 
 // What the form takes from its surroundings; tests pass fixed clocks and a folder of their own.
 // A frame over the limits of TfrmVQCountdownClock::FrameOverLimit is refused with this error.
-struct FrameTooLarge : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct FrameTooLarge : platform::UserError {
+  using platform::UserError::UserError;
 };
 
 struct FormEnvironment {
@@ -49,6 +51,8 @@ struct FormEnvironment {
   std::filesystem::path UserDataFolder;  // the user's skins/ and sounds/, ahead of the shipped
   // Counts the star animation's periods and seeds the random generator.
   const platform::MonotonicClock* Monotonic = &platform::SteadyClock::Instance();
+  // The language of the program's texts as a locale key ("de", "pt_BR"); empty for English.
+  std::string Language = {};
 };
 
 // The file name (without extension) a skin or sound item of the menu stands for, as bytes.
@@ -116,8 +120,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   static constexpr int kMaxFrameSide = 16384;
   static constexpr std::int64_t kMaxFramePixels = std::int64_t{4096} * 4096;
   // Why the frame with this skin (its 1x picture) at the ratio would be over those limits, as
-  // "W x H pixels at scale R, over the limit ..."; empty when it is within them.
-  std::string FrameOverLimit(const platform::Bitmap* skin, double ratio);
+  // "W x H pixels at scale R, over the limit ..."; nothing when it is within them.
+  std::optional<platform::Message> FrameOverLimit(const platform::Bitmap* skin, double ratio);
   // The frame in device pixels for a screen with `ratio` of them to a logical pixel, composed
   // from nothing. Throws FrameTooLarge, before drawing anything, for a frame over the limits.
   std::unique_ptr<platform::Bitmap> ComposeFrame(double ratio = 1);

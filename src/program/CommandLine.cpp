@@ -108,6 +108,53 @@ std::string Translated(const char* text) {
   return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
+// Short of the 80th column, so that no terminal of 80 columns wraps a line itself.
+constexpr std::size_t kHelpColumns = 79;
+
+// Every script of the catalogues takes one column a character: the characters of UTF-8 text.
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// `line`, which ends at column `indent`, goes on with the words of `words`, broken at blanks
+// onto lines that begin at that column; a word longer than a line stands alone on its own.
+std::string Wrapped(std::string line, std::string_view words, std::size_t indent) {
+  std::size_t column = Columns(line);
+  bool first = true;
+  while (!words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, end);
+    words.remove_prefix(std::min(end + 1, words.size()));
+    if (word.empty()) continue;
+    if (!first && column + 1 + Columns(word) > kHelpColumns) {
+      line += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (!first) {
+      line += ' ';
+      ++column;
+    }
+    line += word;
+    column += Columns(word);
+    first = false;
+  }
+  return line;
+}
+
+// Each line of `text` broken to fit the terminal; the translators write a paragraph as one line.
+std::string Paragraphs(std::string_view text) {
+  std::string wrapped;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    wrapped += Wrapped(std::string(), text.substr(0, end), 0);
+    if (end == std::string_view::npos) break;
+    wrapped += '\n';
+    text.remove_prefix(end + 1);
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -173,20 +220,21 @@ std::string HelpText() {
   }
   std::size_t width = 0;
   for (const auto& column : columns) width = std::max(width, column.size());
-  std::string text = Translated(QT_TRANSLATE_NOOP(
-      "CommandLine",
-      "Usage: glimmerpine [OPTION]...\n"
-      "Puts a holiday countdown ornament on the desktop. Started again while it runs on the\n"
-      "same display, it shows the running ornament and leaves.\n\n"
-      "Options:\n"));
+  std::string text = Paragraphs(Translated(
+      QT_TRANSLATE_NOOP("CommandLine",
+                        "Usage: glimmerpine [OPTION]...\n"
+                        "Puts a holiday countdown ornament on the desktop. Started again while it "
+                        "runs on the same display, it shows the running ornament and leaves.\n\n"
+                        "Options:\n")));
+  const std::size_t explanation = 2 + width + 2;
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    text += "  " + columns[i] + std::string(width - columns[i].size() + 2, ' ') +
-            Translated(kOptions[i].help) + "\n";
+    std::string line = "  " + columns[i] + std::string(explanation - 2 - columns[i].size(), ' ');
+    text += Wrapped(std::move(line), Translated(kOptions[i].help), explanation) + "\n";
   }
-  text += "\n" + Translated(QT_TRANSLATE_NOOP("CommandLine",
-                                              "Exit status: 0 on success, 2 when the command line "
-                                              "is not understood or the frame's skin\n"
-                                              "cannot be read.\n"));
+  text += "\n" + Paragraphs(Translated(QT_TRANSLATE_NOOP(
+                     "CommandLine",
+                     "Exit status: 0 on success, 2 when the command line is not understood or the "
+                     "frame's skin cannot be read.\n")));
   return text;
 }
 

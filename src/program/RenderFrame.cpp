@@ -61,7 +61,10 @@ void LoadSkin(TfrmVQCountdownClock& form, const std::string& text) {
     } else {
       form.LoadSkin(text);
       if (form.FSkinName != text) {
-        throw Failure(platform::NotFoundText("skin", form.DataFolders(), "skins", text + ".png"));
+        throw Failure(platform::NotFoundMessage(
+                          QT_TRANSLATE_NOOP("Errors", "There is no skin file \"%1\" in %2"),
+                          form.DataFolders(), "skins", text + ".png")
+                          .English());
       }
     }
   } catch (const Failure&) {
@@ -86,7 +89,7 @@ void CheckOutput(const std::string& output) {
   } catch (const platform::UnsafeTarget& unsafe) {
     throw Failure(CannotWrite(output, unsafe.what()));
   } catch (const std::system_error& error) {
-    throw Failure(CannotWrite(output, platform::FileProblem(error.code())));
+    throw Failure(CannotWrite(output, platform::FileProblem(error.code()).English()));
   }
 }
 
@@ -98,7 +101,7 @@ void WriteOutput(const std::string& output, std::string_view png) {
   } catch (const platform::UnsafeTarget& unsafe) {
     throw Failure(CannotWrite(output, unsafe.what()));
   } catch (const std::system_error& error) {
-    throw Failure(CannotWrite(output, platform::FileProblem(error.code())));
+    throw Failure(CannotWrite(output, platform::FileProblem(error.code()).English()));
   }
 }
 

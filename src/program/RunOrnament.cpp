@@ -52,7 +52,8 @@ int RunOrnament(int& argc, char** argv) {
   const std::filesystem::path data = platform::ShippedDataFolder(program);
   const Translations translations(data);
   TfrmVQCountdownClock frmVQCountdownClock(
-      {&clock, data, program, platform::SettingsFilePath(), platform::UserDataFolder()});
+      {&clock, data, program, platform::SettingsFilePath(), platform::UserDataFolder(),
+       &platform::SteadyClock::Instance(), translations.Language()});
 
   if (claim == platform::SingleInstance::Outcome::First &&
       !instance.Listen([&frmVQCountdownClock] { frmVQCountdownClock.ShowRequested(); })) {

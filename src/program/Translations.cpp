@@ -20,6 +20,11 @@ Translations::Translations(const std::filesystem::path& dataFolder, const QLocal
   }
 }
 
+std::string Translations::Language() const {
+  const QString language = own_.language();
+  return language == QStringLiteral("en") ? std::string() : language.toStdString();
+}
+
 Translations::~Translations() {
   QCoreApplication::removeTranslator(&qt_);
   QCoreApplication::removeTranslator(&own_);

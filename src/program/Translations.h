@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <filesystem>
+#include <string>
 
 namespace program {
 
@@ -14,6 +15,8 @@ class Translations {
   explicit Translations(const std::filesystem::path& dataFolder,
                         const QLocale& locale = QLocale::system());
   ~Translations();
+  // The language of the program's catalogue as a locale key ("de", "pt_BR"); empty for English.
+  std::string Language() const;
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 

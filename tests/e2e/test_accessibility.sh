@@ -116,13 +116,13 @@ mapfile -t said < <("${ATSPI[@]}" window)
 [[ ${said[1]} =~ ^'Bis Neujahr – 1. Januar 2027: noch 11 Tage, 5 Stunden, '(30|29)' Minuten'$ ]] ||
   fail "in German the description is '${said[1]}'"
 heard=$(menu_through_focus $(down 9) Right Escape Escape)
-for item in 'Über...' 'Anlass' 'Designs' 'Klänge' 'Schrift...' 'Einstellungen' 'Beenden' \
+for item in 'Über…' 'Anlass' 'Designs' 'Klänge' 'Schriftart…' 'Einstellungen' 'Beenden' \
   'Beim Anmelden starten' 'Immer im Vordergrund'; do
   grep -q "|$item|\||$item\$\|: $item|" <<<"$heard" || fail "no German item '$item'; heard: $heard"
 done
 # Qt's own texts of the font dialog come in German too.
-font_dialog_says 'dialog: Schrift' '  label: Schriftstil' '  label: Größe' '  check box: Unterstrichen' \
-  '  push button: Farbe...' '  push button: OK' '  push button: Abbrechen'
+font_dialog_says 'dialog: Schriftart' '  label: Schriftstil' '  label: Größe' '  check box: Unterstrichen' \
+  '  push button: Farbe…' '  push button: OK' '  push button: Abbrechen'
 pass "in German the menu, the tip's words, the description and the font dialog are German"
 exit_from_menu
 
@@ -132,7 +132,7 @@ for lang in C.UTF-8 de_DE.UTF-8; do
     --at '2026-12-20 18:29:30' || fail "--render-frame under $lang"
 done
 cmp "$E2E_DIR/frame-C.UTF-8.png" "$E2E_DIR/frame-de_DE.UTF-8.png" || fail "the frame differs under de_DE"
-LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Aufruf: glimmerpine \[OPTION\]...' ||
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Aufruf: glimmerpine \[OPTION\]…' ||
   fail "--help is not German under de_DE"
 "$GLIMMER_PROGRAM" --help | head -1 | grep -qx 'Usage: glimmerpine \[OPTION\]...' || fail "--help is not English under C"
 pass "the frame is byte for byte the same under de_DE and C; --help speaks the language"

@@ -38,8 +38,11 @@ void OnMusicFinished() {
   }
 }
 
-std::string Quoted(const std::string& path) {
-  return "\"" + path + "\"";
+// A message about the sound file: `pattern` names it as %1 and goes on with `more` from %2.
+MediaError FileError(MediaError::Kind kind, const char* pattern, const std::string& file,
+                     std::vector<Message> more = {}) {
+  more.insert(more.begin(), Message::Verbatim(file));
+  return MediaError(kind, Message(pattern, std::move(more)));
 }
 
 }  // namespace
@@ -53,24 +56,35 @@ void MediaPlayer::CheckFile() const {
   struct stat st = {};
   if (::stat(fileName_.c_str(), &st) != 0) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR || fileName_.empty())
-      throw MediaError(Kind::Missing, "The sound file " + Quoted(fileName_) + " does not exist");
-    throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
-                                           " cannot be read: " + FileProblem(err));
+    if (err == ENOENT || err == ENOTDIR || fileName_.empty()) {
+      throw FileError(Kind::Missing,
+                      QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" does not exist"),
+                      fileName_);
+    }
+    throw FileError(Kind::Unreadable,
+                    QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" cannot be read: %2"),
+                    fileName_, {FileProblem(err)});
   }
-  if (S_ISDIR(st.st_mode))
-    throw MediaError(Kind::Directory, Quoted(fileName_) + " is a folder, not a sound file");
-  if (!S_ISREG(st.st_mode))
-    throw MediaError(Kind::NotRegular, Quoted(fileName_) + " is not a regular file");
+  if (S_ISDIR(st.st_mode)) {
+    throw FileError(Kind::Directory,
+                    QT_TRANSLATE_NOOP("Errors", "\"%1\" is a folder, not a sound file"), fileName_);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    throw FileError(Kind::NotRegular, QT_TRANSLATE_NOOP("Errors", "\"%1\" is not a regular file"),
+                    fileName_);
+  }
   const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    throw MediaError(Kind::Unreadable, "The sound file " + Quoted(fileName_) +
-                                           " cannot be read: " + FileProblem(err));
+    throw FileError(Kind::Unreadable,
+                    QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" cannot be read: %2"),
+                    fileName_, {FileProblem(err)});
   }
   ::close(fd);
-  if (st.st_size == 0)
-    throw MediaError(Kind::Empty, "The sound file " + Quoted(fileName_) + " is empty");
+  if (st.st_size == 0) {
+    throw FileError(Kind::Empty, QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" is empty"),
+                    fileName_);
+  }
 }
 
 void MediaPlayer::AcquireDevice() {
@@ -78,14 +92,18 @@ void MediaPlayer::AcquireDevice() {
   if (gDeviceOwner != nullptr && gDeviceOwner != this) gDeviceOwner->Close();
   // Without this hint SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw MediaError(MediaError::Kind::NoDevice,
-                     std::string("No audio device is available: ") + SDL_GetError());
+                     Message(QT_TRANSLATE_NOOP("Errors", "No audio device is available: %1"),
+                             {Message::Verbatim(SDL_GetError())}));
+  }
   // No format changes allowed: SDL converts, so the gain effect always sees 16-bit stereo.
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
     const std::string error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw MediaError(MediaError::Kind::NoDevice, "No audio device is available: " + error);
+    throw MediaError(MediaError::Kind::NoDevice,
+                     Message(QT_TRANSLATE_NOOP("Errors", "No audio device is available: %1"),
+                             {Message::Verbatim(error)}));
   }
   // The volume is applied by Gain alone, at full precision; the mixer's own 128 steps
   // stay at full level.
@@ -113,9 +131,12 @@ void MediaPlayer::ReleaseDevice() noexcept {
 
 void MediaPlayer::LoadMusic() {
   music_ = Mix_LoadMUS(fileName_.c_str());
-  if (music_ == nullptr)
-    throw MediaError(MediaError::Kind::Unsupported,
-                     "The sound file " + Quoted(fileName_) + " is not an mp3 file or is damaged");
+  if (music_ == nullptr) {
+    throw FileError(
+        MediaError::Kind::Unsupported,
+        QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" is not an mp3 file or is damaged"),
+        fileName_);
+  }
   const double seconds = Mix_MusicDuration(music_);
   durationMs_ = seconds > 0 ? static_cast<std::int32_t>(std::lround(seconds * 1000.0)) : -1;
 }
@@ -154,7 +175,10 @@ bool MediaPlayer::Play() {
 }
 
 void MediaPlayer::Stop() {
-  if (!IsOpen()) throw MediaError(MediaError::Kind::NotOpen, "No sound is open");
+  if (!IsOpen()) {
+    throw MediaError(MediaError::Kind::NotOpen,
+                     Message(QT_TRANSLATE_NOOP("Errors", "No sound is open")));
+  }
   ReleaseDeviceIfDone();
   if (state_ != State::Playing) return;
   positionMs_ = MixerPosition();

@@ -7,10 +7,12 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include "platform/storage/Message.h"
+
 namespace platform {
 
-// Raised by MediaPlayer::Open and MediaPlayer::Stop; what() is a sentence for the user.
-class MediaError : public std::runtime_error {
+// Raised by MediaPlayer::Open and MediaPlayer::Stop; its message is a sentence for the user.
+class MediaError : public UserError {
  public:
   enum class Kind {
     Missing,      // no such file
@@ -22,7 +24,7 @@ class MediaError : public std::runtime_error {
     NoDevice,     // no audio output could be opened
     NotOpen,      // Stop with no sound open
   };
-  MediaError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  MediaError(Kind kind, Message message) : UserError(std::move(message)), kind_(kind) {}
   Kind kind() const { return kind_; }
 
  private:

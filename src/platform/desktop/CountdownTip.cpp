@@ -30,7 +30,10 @@ CountdownTip::CountdownTip(QWidget* owner, const QString& title, const QString& 
       textColour_(ToQColor(textColour)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setWindowTitle(QStringLiteral("Countdown"));
+  // A screen reader names the tip by its title and reads its line as the description.
+  setWindowTitle(title_);
+  setAccessibleName(title_);
+  setAccessibleDescription(text_);
   restTimer_.setSingleShot(true);
   restTimer_.setInterval(kRestMs);
   connect(&restTimer_, &QTimer::timeout, this, &CountdownTip::Popup);

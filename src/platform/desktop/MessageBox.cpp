@@ -30,6 +30,16 @@ void Show(QMessageBox::Icon icon, const QString& text) {
 
 bool gEnding = false;
 
+QString English(const Message& message) {
+  return QString::fromStdString(message.English());
+}
+
+MessageTranslator gTranslate = English;
+
+QString Translated(const std::exception& error) {
+  return gTranslate(MessageOf(error));
+}
+
 void ToStandardError(const QString& text) {
   std::cerr << "glimmerpine: " << text.toStdString() << std::endl;
 }
@@ -70,11 +80,15 @@ void SetMessageBoxOwner(QWidget* owner) {
   Owner() = owner;
 }
 
+void SetMessageTranslator(MessageTranslator translate) {
+  gTranslate = translate;
+}
+
 void RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowErrorBox(QString::fromUtf8(e.what()));
+    ShowErrorBox(Translated(e));
   }
 }
 
@@ -82,7 +96,7 @@ void RunHandlerWithoutScreen(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ToStandardError(ErrorBoxText(QString::fromUtf8(e.what())));
+    ToStandardError(ErrorBoxText(Translated(e)));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/storage/Message.h"
+
 namespace platform {
 
 // The application's standard error box: caption "Glimmerpine", an error icon,
@@ -24,6 +26,11 @@ void RedirectMessageBoxes(MessageBoxSink sink);
 // loops they run return (also before the application's own loop has started), and every later
 // box goes to standard error instead of waiting for a click.
 void EndModalLoops();
+
+// The words of an error's message in the user's language, which the form gives; until it does,
+// the message's English.
+using MessageTranslator = QString (*)(const Message& message);
+void SetMessageTranslator(MessageTranslator translate);
 
 // Runs a handler; an exception that escapes it is reported in the error box
 // and the program goes on.

@@ -33,10 +33,14 @@ struct DecodeJob {
   int colorType;
   int bitDepth;
   int interlace;
-  std::uint8_t* rgba;  // malloc'd; the caller frees it on success and failure alike
-  png_bytep* rows;     // malloc'd; likewise
-  char message[256];
+  std::uint8_t* rgba;   // malloc'd; the caller frees it on success and failure alike
+  png_bytep* rows;      // malloc'd; likewise
+  char message[256];    // libpng's words for what went wrong
+  const char* problem;  // or ours, a pattern for the catalogues
+  bool tooLarge;        // or the picture is over the limits
 };
+
+constexpr const char* kOutOfMemory = QT_TRANSLATE_NOOP("Errors", "out of memory");
 
 void OnError(png_structp png, png_const_charp message) {
   auto* job = static_cast<DecodeJob*>(png_get_error_ptr(png));
@@ -60,20 +64,21 @@ void ReadData(png_structp png, png_bytep out, std::size_t length) {
     job->pos += length;
     return;
   }
-  png_error(png, "unexpected end of data (the file is truncated)");
+  job->problem = QT_TRANSLATE_NOOP("Errors", "unexpected end of data (the file is truncated)");
+  png_error(png, job->problem);
 }
 
-// Decodes into job->rgba as 8-bit RGBA rows; false with job->message set on any failure.
+// Decodes into job->rgba as 8-bit RGBA rows; false with the reason left in the job on any failure.
 bool Decode(DecodeJob* job) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, OnError, OnWarning);
   if (png == nullptr) {
-    std::snprintf(job->message, sizeof job->message, "out of memory");
+    job->problem = kOutOfMemory;
     return false;
   }
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    std::snprintf(job->message, sizeof job->message, "out of memory");
+    job->problem = kOutOfMemory;
     return false;
   }
   if (setjmp(png_jmpbuf(png))) {
@@ -92,11 +97,7 @@ bool Decode(DecodeJob* job) {
   const auto pixels = static_cast<std::int64_t>(job->width) * job->height;
   if (job->width > static_cast<png_uint_32>(PngImage::kMaxSide) ||
       job->height > static_cast<png_uint_32>(PngImage::kMaxSide) || pixels > job->maxPixels) {
-    std::snprintf(job->message, sizeof job->message,
-                  "the picture is too large to load (%lu x %lu pixels; at most %d pixels a side "
-                  "and %lld pixels in all)",
-                  static_cast<unsigned long>(job->width), static_cast<unsigned long>(job->height),
-                  PngImage::kMaxSide, static_cast<long long>(job->maxPixels));
+    job->tooLarge = true;
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -112,7 +113,10 @@ bool Decode(DecodeJob* job) {
 
   job->rgba = static_cast<std::uint8_t*>(std::malloc(rowBytes * job->height));
   job->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * job->height));
-  if (job->rgba == nullptr || job->rows == nullptr) png_error(png, "out of memory");
+  if (job->rgba == nullptr || job->rows == nullptr) {
+    job->problem = kOutOfMemory;
+    png_error(png, job->problem);
+  }
   for (png_uint_32 y = 0; y < job->height; ++y) job->rows[y] = job->rgba + y * rowBytes;
   png_read_image(png, job->rows);
   png_read_end(png, nullptr);  // checks the chunks after the image data, up to IEND
@@ -124,14 +128,30 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-[[noreturn]] void Fail(const std::string& name, const std::string& problem) {
-  throw PngError(FileErrorText("Cannot load the PNG picture", name, problem));
+[[noreturn]] void Fail(const std::string& name, Message problem) {
+  throw PngError(FileError(QT_TRANSLATE_NOOP("Errors", "Cannot load the PNG picture \"%1\": %2"),
+                           name, std::move(problem)));
 }
 
 void CheckSignature(const std::string& name, const std::uint8_t* bytes, std::size_t count) {
-  if (count == 0) Fail(name, "the file is empty");
+  if (count == 0) Fail(name, Message(QT_TRANSLATE_NOOP("Errors", "the file is empty")));
   if (count < kSignatureBytes || png_sig_cmp(bytes, 0, kSignatureBytes) != 0)
-    Fail(name, "not a PNG file");
+    Fail(name, Message(QT_TRANSLATE_NOOP("Errors", "not a PNG file")));
+}
+
+// Why the decoding stopped, from what it left in the job.
+Message DecodeProblem(const DecodeJob& job) {
+  if (job.readErrno != 0) return FileProblem(job.readErrno);
+  if (job.tooLarge) {
+    const auto number = [](auto n) { return Message::Verbatim(std::to_string(n)); };
+    return Message(
+        QT_TRANSLATE_NOOP("Errors",
+                          "the picture is too large to load (%1 x %2 pixels; at most %3 "
+                          "pixels a side and %4 pixels in all)"),
+        {number(job.width), number(job.height), number(PngImage::kMaxSide), number(job.maxPixels)});
+  }
+  if (job.problem != nullptr) return Message(job.problem);
+  return Message::Verbatim(job.message);
 }
 
 std::uint8_t Blend(std::uint8_t colour, std::uint8_t fill, std::uint8_t alpha) {
@@ -155,7 +175,9 @@ void PngImage::LoadFromFile(const std::filesystem::path& path) {
   struct stat st = {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    Fail(name, S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file");
+    Fail(name,
+         Message(S_ISDIR(st.st_mode) ? QT_TRANSLATE_NOOP("Errors", "it is a directory")
+                                     : QT_TRANSLATE_NOOP("Errors", "it is not a regular file")));
   }
   std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
   if (!file) {
@@ -189,14 +211,11 @@ void PngLoader::Commit(PngImage& image, DecodeJob& job, const std::string& name)
   const bool ok = Decode(&job);
   PngImage::Buffer rgba(job.rgba);
   std::free(job.rows);
-  if (!ok) {
-    if (job.readErrno != 0) Fail(name, FileProblem(job.readErrno));
-    Fail(name, job.message);
-  }
+  if (!ok) Fail(name, DecodeProblem(job));
 
   const std::size_t pixels = static_cast<std::size_t>(job.width) * job.height;
   PngImage::Buffer opacity(static_cast<std::uint8_t*>(std::malloc(pixels)));
-  if (!opacity) Fail(name, "out of memory");
+  if (!opacity) Fail(name, Message(kOutOfMemory));
   for (std::size_t i = 0; i < pixels; ++i) opacity[i] = rgba[i * 4 + 3];
 
   image.width_ = static_cast<int>(job.width);

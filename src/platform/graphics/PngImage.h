@@ -8,14 +8,15 @@
 #include <string>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/storage/Message.h"
 
 namespace platform {
 
 // Raised for every file that cannot be read as a PNG picture; the message names the file and
 // the problem.
-class PngError : public std::runtime_error {
+class PngError : public UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using UserError::UserError;
 };
 
 // A PNG picture decoded to 8-bit RGBA, whatever its colour type, bit depth or interlacing.

@@ -109,7 +109,7 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder.parent_path(), error);
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return "cannot make the folder " + quoted + ": " + FileProblem(errno);
+    return "cannot make the folder " + quoted + ": " + FileProblem(errno).English();
   }
   // Checked and repaired through one handle, so that nothing can be swapped in between.
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -120,17 +120,17 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
       return quoted + " is a symbolic link, not a folder";
     }
     if (openError == ENOTDIR) return quoted + " is not a folder";
-    return "cannot open the folder " + quoted + ": " + FileProblem(openError);
+    return "cannot open the folder " + quoted + ": " + FileProblem(openError).English();
   }
   std::string problem;
   struct stat info = {};
   if (fstat(fd, &info) != 0) {
-    problem = "cannot read the folder " + quoted + ": " + FileProblem(errno);
+    problem = "cannot read the folder " + quoted + ": " + FileProblem(errno).English();
   } else if (info.st_uid != geteuid()) {
     problem = quoted + " belongs to another user (uid " + std::to_string(info.st_uid) + ")";
   } else if ((info.st_mode & 077) != 0 && fchmod(fd, 0700) != 0) {
-    problem =
-        quoted + " may be entered by other users and cannot be made private: " + FileProblem(errno);
+    problem = quoted + " may be entered by other users and cannot be made private: " +
+              FileProblem(errno).English();
   }
   close(fd);
   return problem;
@@ -142,7 +142,7 @@ std::string PrivateFolderProblem(const std::filesystem::path& folder) {
 // path is clear, else what is wrong.
 std::string ClearSocketPath(const std::filesystem::path& path) {
   const auto problem = [&path](int error) {
-    return FileErrorText("cannot clear the socket path", path, FileProblem(error));
+    return FileErrorText("cannot clear the socket path", path, FileProblem(error).English());
   };
   struct stat info = {};
   if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : problem(errno);
@@ -174,7 +174,7 @@ InstanceFolder PrivateInstanceFolder(std::string_view socketName) {
     if (runtime[0] != '/') {
       problems.push_back(quoted + " is not an absolute path");
     } else if (stat(runtime, &info) != 0) {
-      problems.push_back(quoted + ": " + FileProblem(errno));
+      problems.push_back(quoted + ": " + FileProblem(errno).English());
     } else if (!S_ISDIR(info.st_mode)) {
       problems.push_back(quoted + " is not a folder");
     } else if (info.st_uid != geteuid()) {
@@ -245,7 +245,7 @@ SingleInstance::Outcome SingleInstance::Claim(std::chrono::milliseconds patience
   const auto lockPath = folder_ / ("glimmerpine-" + key_ + ".lock");
   lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_ < 0) {
-    error_ = FileErrorText("cannot open the instance lock", lockPath, FileProblem(errno));
+    error_ = FileErrorText("cannot open the instance lock", lockPath, FileProblem(errno).English());
     return Outcome::Alone;
   }
   const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -53,13 +53,15 @@ std::string DesktopStringValue(std::string_view text) {
   return value;
 }
 
-std::string AutostartEntryText(const std::filesystem::path& executable) {
+std::string AutostartEntryText(const std::filesystem::path& executable, const LocalComment& local) {
+  std::string comment = "Comment=" + std::string(kAutostartComment) + "\n";
+  if (!local.Language.empty() && !local.Text.empty() && local.Text != kAutostartComment) {
+    comment += "Comment[" + local.Language + "]=" + DesktopStringValue(local.Text) + "\n";
+  }
   return "[Desktop Entry]\n"
          "Type=Application\n"
-         "Name=Glimmerpine\n"
-         "Comment=Holiday countdown ornament for the desktop\n"
-         "Exec=" +
-         DesktopExecValue(executable.string()) +
+         "Name=Glimmerpine\n" +
+         comment + "Exec=" + DesktopExecValue(executable.string()) +
          "\n"
          // A launcher skips the entry once the program is gone, as after a purge that kept it.
          "TryExec=" +
@@ -70,15 +72,17 @@ std::string AutostartEntryText(const std::filesystem::path& executable) {
          "X-GNOME-Autostart-enabled=true\n";
 }
 
-void SetAutostart(bool enabled, const std::filesystem::path& executable) {
+void SetAutostart(bool enabled, const std::filesystem::path& executable,
+                  const LocalComment& local) {
   const std::filesystem::path entry = AutostartEntryPath(executable);
   const std::string name = executable.stem().string();
   if (enabled) {
     try {
-      WriteFileAtomically(entry, AutostartEntryText(executable));
+      WriteFileAtomically(entry, AutostartEntryText(executable, local));
     } catch (const std::system_error& e) {
-      throw std::runtime_error("Failed to set data for '" + name +
-                               "': " + FileErrorText("cannot write", entry, FileProblem(e.code())));
+      throw UserError(Message(
+          QT_TRANSLATE_NOOP("Errors", "Failed to set data for '%1': cannot write \"%2\": %3"),
+          {Message::Verbatim(name), Message::Verbatim(entry.string()), FileProblem(e.code())}));
     }
     return;
   }
@@ -87,8 +91,10 @@ void SetAutostart(bool enabled, const std::filesystem::path& executable) {
   // No entry there at all, also when a folder on its path is a file: nothing to remove.
   if (error && error != std::errc::no_such_file_or_directory &&
       error != std::errc::not_a_directory) {
-    throw std::runtime_error("Failed to delete the autostart entry '" + name +
-                             "': " + FileErrorText("cannot remove", entry, FileProblem(error)));
+    throw UserError(Message(
+        QT_TRANSLATE_NOOP("Errors",
+                          "Failed to delete the autostart entry '%1': cannot remove \"%2\": %3"),
+        {Message::Verbatim(name), Message::Verbatim(entry.string()), FileProblem(error)}));
   }
 }
 

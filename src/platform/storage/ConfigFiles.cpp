@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/storage/IniFile.h"
+#include "platform/storage/Message.h"
 
 namespace platform {
 namespace {
@@ -116,7 +117,8 @@ std::filesystem::path HomeFolder() {
       result != nullptr && result->pw_dir != nullptr) {
     return result->pw_dir;
   }
-  throw std::runtime_error("Cannot find the home folder: HOME is not set");
+  throw UserError(
+      Message(QT_TRANSLATE_NOOP("Errors", "Cannot find the home folder: HOME is not set")));
 }
 
 std::filesystem::path ConfigHome() {

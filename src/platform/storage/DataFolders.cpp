@@ -64,14 +64,16 @@ std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesys
   return folders.back() / subfolder / file;
 }
 
-std::string NotFoundText(std::string_view kind, const std::vector<std::filesystem::path>& folders,
-                         std::string_view subfolder, const std::string& file) {
-  std::string text = "There is no " + std::string(kind) + " file \"" + file + "\"";
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    text += i == 0 ? " in \"" : " or in \"";
-    text += (folders[i] / subfolder).string() + "\"";
+Message NotFoundMessage(const char* pattern, const std::vector<std::filesystem::path>& folders,
+                        std::string_view subfolder, const std::string& file) {
+  const auto quoted = [&](const std::filesystem::path& folder) {
+    return Message::Verbatim("\"" + (folder / subfolder).string() + "\"");
+  };
+  Message where = quoted(folders.front());
+  for (std::size_t i = 1; i < folders.size(); ++i) {
+    where = Message(QT_TRANSLATE_NOOP("Errors", "%1 or in %2"), {where, quoted(folders[i])});
   }
-  return text;
+  return Message(pattern, {Message::Verbatim(file), where});
 }
 
 }  // namespace platform

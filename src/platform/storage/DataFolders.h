@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/Message.h"
+
 namespace platform {
 
 // The per-user data folder: $XDG_DATA_HOME when it is absolute, else ~/.local/share.
@@ -37,8 +39,8 @@ std::optional<std::filesystem::path> FindDataFile(const std::vector<std::filesys
 
 // What to tell when FindDataFile found `file` in none of the folders, naming every folder looked
 // in: `There is no sound file "Bells.mp3" in "/home/u/.local/share/glimmerpine/sounds" or in
-// "/usr/share/glimmerpine/sounds"`.
-std::string NotFoundText(std::string_view kind, const std::vector<std::filesystem::path>& folders,
-                         std::string_view subfolder, const std::string& file);
+// "/usr/share/glimmerpine/sounds"`. `pattern` names the file as %1 and the folders as %2.
+Message NotFoundMessage(const char* pattern, const std::vector<std::filesystem::path>& folders,
+                        std::string_view subfolder, const std::string& file);
 
 }  // namespace platform

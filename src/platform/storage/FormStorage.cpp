@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/storage/Message.h"
+
 namespace platform {
 namespace {
 
@@ -122,17 +124,18 @@ void FormStorage::RestoreSettings() {
   // default skin, font and due date; the error is reported once that is done. A regular file
   // goes aside, where nothing is lost, and the next save writes a new one.
   IniFile data;
-  std::optional<std::runtime_error> unreadable;
+  std::optional<UserError> unreadable;
   try {
     data = IniFile::Load(file_);
   } catch (const std::runtime_error& e) {
-    unreadable = e;
+    unreadable = UserError(MessageOf(e));
     std::error_code error;
     if (std::filesystem::is_regular_file(file_, error)) {
       try {
         const std::filesystem::path aside = KeepAside(file_);
-        unreadable = std::runtime_error(std::string(e.what()) + "; it is kept as \"" +
-                                        aside.string() + "\" and the defaults are used");
+        unreadable = UserError(Message(
+            QT_TRANSLATE_NOOP("Errors", "%1; it is kept as \"%2\" and the defaults are used"),
+            {MessageOf(e), Message::Verbatim(aside.string())}));
       } catch (const std::system_error&) {
         // It stays where it is, and saves refuse to replace it.
       }
@@ -216,7 +219,7 @@ void FormStorage::SaveSettings(bool destroying) {
     data = IniFile::Load(file_);
   } catch (const std::runtime_error& e) {
     // What else the file holds must be kept, so a file that cannot be read is not replaced.
-    throw std::runtime_error(std::string("Settings not saved. ") + e.what());
+    throw UserError(Message(QT_TRANSLATE_NOOP("Errors", "Settings not saved. %1"), {MessageOf(e)}));
   }
   mode_ = Mode::Saving;
   data_ = std::move(data);

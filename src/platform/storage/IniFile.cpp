@@ -142,11 +142,12 @@ IniFile IniFile::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWholeFile(file);
     return text ? Parse(*text) : IniFile{};
   } catch (const std::system_error& e) {
-    throw std::runtime_error(
-        FileErrorText("Cannot read settings from", file, FileProblem(e.code())));
+    throw UserError(FileError(QT_TRANSLATE_NOOP("Errors", "Cannot read settings from \"%1\": %2"),
+                              file, FileProblem(e.code())));
   } catch (const NotRegularFile&) {
-    throw std::runtime_error(
-        FileErrorText("Cannot read settings from", file, "it is not a regular file"));
+    throw UserError(FileError(QT_TRANSLATE_NOOP("Errors", "Cannot read settings from \"%1\": %2"),
+                              file,
+                              Message(QT_TRANSLATE_NOOP("Errors", "it is not a regular file"))));
   }
 }
 
@@ -187,7 +188,8 @@ void IniFile::Save(const std::filesystem::path& file) const {
   try {
     WriteFileAtomically(file, ToString());
   } catch (const std::system_error& e) {
-    throw std::runtime_error(FileErrorText("Cannot save settings to", file, FileProblem(e.code())));
+    throw UserError(FileError(QT_TRANSLATE_NOOP("Errors", "Cannot save settings to \"%1\": %2"),
+                              file, FileProblem(e.code())));
   }
 }
 

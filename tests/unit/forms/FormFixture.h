@@ -51,9 +51,9 @@ class FormFixture : public ::testing::Test {
   }
 
   void CreateForm() {
-    form = std::make_unique<TfrmVQCountdownClock>(
-        FormEnvironment{&clock, folder_, folder_ / "glimmerpine",
-                        folder_ / "config" / "FREEGlimmerpine.ini", UserFolder(), &monotonic});
+    form = std::make_unique<TfrmVQCountdownClock>(FormEnvironment{
+        &clock, folder_, folder_ / "glimmerpine", folder_ / "config" / "FREEGlimmerpine.ini",
+        UserFolder(), &monotonic, language});
   }
 
   static void WritePng(const std::filesystem::path& path, int w, int h, QColor colour) {
@@ -73,4 +73,5 @@ class FormFixture : public ::testing::Test {
   ManualMonotonicClock monotonic;
   std::unique_ptr<TfrmVQCountdownClock> form;
   std::vector<std::string> boxes;
+  std::string language;  // of the catalogue the test loads, for the autostart entry
 };

@@ -281,8 +281,8 @@ TEST_F(FrameTest, FrameOverTheLimitKeepsTheLastFrameAndIsToldOnce) {
   form->SetVisible(true);
   form->Font.Size = 512;
   form->FCountdownText = "364 days, 23:59:59";
-  EXPECT_EQ(form->FrameOverLimit(form->FSkinBitmap.get(), 1), "");
-  const std::string over = form->FrameOverLimit(form->FSkinBitmap.get(), 4);
+  EXPECT_FALSE(form->FrameOverLimit(form->FSkinBitmap.get(), 1));
+  const std::string over = form->FrameOverLimit(form->FSkinBitmap.get(), 4).value().English();
   EXPECT_NE(over.find(" pixels at scale 4, over the limit of 16384 pixels a side"),
             std::string::npos)
       << over;

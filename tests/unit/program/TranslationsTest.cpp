@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <fstream>
 #include <sstream>
 
 #include "../forms/SettingsFixture.h"
@@ -28,6 +29,8 @@ class TranslationsTest : public SettingsFixture {
 
 TEST_F(TranslationsTest, MenuTipAndDescriptionSpeakGerman) {
   const program::Translations german(DataFolder(), QLocale(QLocale::German, QLocale::Germany));
+  language = german.Language();
+  EXPECT_EQ(language, "de");
   CreateForm();
   form->SetVisible(true);
   EXPECT_EQ(form->Christmas1->text(), "Weihnachten – 25. Dezember 2026");
@@ -37,12 +40,20 @@ TEST_F(TranslationsTest, MenuTipAndDescriptionSpeakGerman) {
   EXPECT_EQ(form->chbStartup->text(), "Beim Anmelden starten");
   EXPECT_EQ(form->Exit1->text(), "Beenden");
   EXPECT_EQ(form->GTooltipWnd->Title(), "Countdown");
+  EXPECT_EQ(form->GTooltipWnd->accessibleName(), "Countdown");
+  EXPECT_EQ(form->GTooltipWnd->accessibleDescription(), "Bis Weihnachten – 25. Dezember 2026");
   EXPECT_EQ(form->GTooltipWnd->Text(), "Bis Weihnachten – 25. Dezember 2026");
   EXPECT_EQ(form->Window.accessibleName(), "Glimmerpine");
   EXPECT_EQ(Description(),
             "Bis Weihnachten – 25. Dezember 2026: noch 4 Tage, 5 Stunden, 30 Minuten");
   // Qt's own texts, such as the buttons of the font dialog and the boxes.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  // The session's list of programs started at login shows the comment in German.
+  EXPECT_NE(ReadFile(AutostartEntry())
+                .find("\nComment=Holiday countdown ornament for the desktop\n"
+                      "Comment[de]=Countdown-Schmuck für die Feiertage auf dem Desktop\n"),
+            std::string::npos)
+      << ReadFile(AutostartEntry());
 }
 
 // Each language names the occasions as its speakers do, and counts in its own plurals.
@@ -52,25 +63,33 @@ TEST_F(TranslationsTest, EveryLanguageHasItsOccasionsAndPlurals) {
     const char* christmasEve;
     const char* julianChristmas;
     const char* description;  // 4 days, 5 hours, 30 minutes before Christmas
+    const char* tip;          // the tip's title, which a screen reader names it by
   };
   const Case cases[] = {
       {"de_DE", "Heiligabend – 24. Dezember 2026", "Orthodoxes Weihnachtsfest – 7. Januar 2027",
-       "Bis Weihnachten – 25. Dezember 2026: noch 4 Tage, 5 Stunden, 30 Minuten"},
-      {"fr_FR", "Réveillon de Noël – 24 décembre 2026", "Noël orthodoxe – 7 janvier 2027",
-       "Jusqu'à Noël – 25 décembre 2026. Temps restant : 4 jours, 5 heures, 30 minutes"},
+       "Bis Weihnachten – 25. Dezember 2026: noch 4 Tage, 5 Stunden, 30 Minuten", "Countdown"},
+      {"fr_FR", "Veille de Noël – 24 décembre 2026", "Noël orthodoxe – 7 janvier 2027",
+       "Jusqu'à Noël – 25 décembre 2026. Temps restant : 4 jours, 5 heures, 30 minutes",
+       "Compte à rebours"},
       {"es_ES", "Nochebuena – 24 de diciembre de 2026", "Navidad ortodoxa – 7 de enero de 2027",
-       "Hasta Navidad – 25 de diciembre de 2026. Tiempo restante: 4 días, 5 horas, 30 minutos"},
+       "Hasta Navidad – 25 de diciembre de 2026. Tiempo restante: 4 días, 5 horas, 30 minutos",
+       "Cuenta atrás"},
       {"it_IT", "Vigilia di Natale – 24 dicembre 2026", "Natale ortodosso – 7 gennaio 2027",
-       "Fino a Natale – 25 dicembre 2026. Tempo rimasto: 4 giorni, 5 ore, 30 minuti"},
+       "Fino a Natale – 25 dicembre 2026. Tempo rimasto: 4 giorni, 5 ore, 30 minuti",
+       "Conto alla rovescia"},
       {"pl_PL", "Wigilia – 24 grudnia 2026", "Prawosławne Boże Narodzenie – 7 stycznia 2027",
-       "Do Bożego Narodzenia – 25 grudnia 2026. Pozostało: 4 dni, 5 godzin, 30 minut"},
+       "Do Bożego Narodzenia – 25 grudnia 2026. Pozostało: 4 dni, 5 godzin, 30 minut",
+       "Odliczanie"},
       {"pt_BR", "Véspera de Natal – 24 de dezembro de 2026",
        "Natal ortodoxo – 7 de janeiro de 2027",
-       "Até o Natal – 25 de dezembro de 2026. Tempo restante: 4 dias, 5 horas, 30 minutos"},
-      {"ru_RU", "Сочельник — 24 декабря 2026", "Рождество Христово — 7 января 2027",
-       "До Рождества — 25 декабря 2026. Осталось: 4 дня, 5 часов, 30 минут"},
+       "Até o Natal – 25 de dezembro de 2026. Tempo restante: 4 dias, 5 horas, 30 minutos",
+       "Contagem regressiva"},
+      {"ru_RU", "Сочельник — 24 декабря 2026", "Православное Рождество — 7 января 2027",
+       "До католического Рождества — 25 декабря 2026. Осталось: 4 дня, 5 часов, 30 минут",
+       "Обратный отсчёт"},
       {"uk_UA", "Святвечір — 24 грудня 2026", "Різдво за юліанським календарем — 7 січня 2027",
-       "До Різдва Христового — 25 грудня 2026. Залишилося: 4 дні, 5 годин, 30 хвилин"},
+       "До Різдва Христового — 25 грудня 2026. Залишилося: 4 дні, 5 годин, 30 хвилин",
+       "Зворотний відлік"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -80,6 +99,46 @@ TEST_F(TranslationsTest, EveryLanguageHasItsOccasionsAndPlurals) {
     EXPECT_EQ(form->ChristmasDecember2420071->text().toStdString(), c.christmasEve);
     EXPECT_EQ(form->ChristmasJanuary71->text().toStdString(), c.julianChristmas);
     EXPECT_EQ(Description(), c.description);
+    EXPECT_EQ(form->GTooltipWnd->accessibleName().toStdString(), c.tip);
+    form.reset();
+  }
+}
+
+// The boxes speak the user's language, down to the problem inside the message; the names of
+// files and folders stay as they are.
+TEST_F(TranslationsTest, ErrorBoxesSpeakTheLanguage) {
+  struct Case {
+    const char* locale;
+    const char* skinNowhere;   // before the folders it was looked for in
+    const char* soundIsEmpty;  // around the file's name
+  };
+  const Case cases[] = {
+      {"C", "There is no skin file \"white.png\" in ", "The sound file \"@\" is empty."},
+      {"de_DE", "Die Design-Datei \"white.png\" gibt es nicht in ",
+       "Die Klangdatei \"@\" ist leer."},
+      {"ru_RU", "Файл оформления \"white.png\" не найден в ", "Звуковой файл \"@\" пуст."},
+  };
+  const std::filesystem::path sound = UserFolder() / "sounds" / "Bells.mp3";
+  std::filesystem::create_directories(sound.parent_path());
+  std::ofstream{sound};
+  std::filesystem::remove(folder_ / "skins" / "white.png");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const program::Translations translations(DataFolder(), QLocale(QString::fromLatin1(c.locale)));
+    const std::string folders = "\"" + (UserFolder() / "skins").string() + "\"";
+    WriteSettings("sSkinName=gone\n");
+    boxes.clear();
+    CreateForm();
+    form->SetVisible(true);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(c.skinNowhere + folders, 0), 0u) << boxes[0];
+
+    boxes.clear();
+    form->FSoundName = "Bells";
+    platform::RunHandler([this] { form->PlaySound(); });
+    std::string empty = c.soundIsEmpty;
+    empty.replace(empty.find('@'), 1, sound.string());
+    EXPECT_EQ(boxes, std::vector<std::string>{empty});
     form.reset();
   }
 }
@@ -87,6 +146,7 @@ TEST_F(TranslationsTest, EveryLanguageHasItsOccasionsAndPlurals) {
 // Under C the texts stay as written; the English catalogue only adds the singulars.
 TEST_F(TranslationsTest, EnglishCountsTheTimeLeftInWords) {
   const program::Translations english(DataFolder(), QLocale::c());
+  EXPECT_EQ(english.Language(), "");
   struct Case {
     platform::TDateTime now;
     const char* description;
@@ -177,8 +237,8 @@ TEST(TranslatedHelp, KeepsTheOptionsAndTheirColumns) {
   const std::string english = program::HelpText();
   const program::Translations german(DataFolder(), QLocale(QLocale::German, QLocale::Germany));
   const std::string translated = program::HelpText();
-  EXPECT_EQ(translated.rfind("Aufruf: glimmerpine [OPTION]...\n", 0), 0u) << translated;
-  EXPECT_NE(translated.find("diese Hilfe zeigen und beenden"), std::string::npos);
+  EXPECT_EQ(translated.rfind("Aufruf: glimmerpine [OPTION]…\n", 0), 0u) << translated;
+  EXPECT_NE(translated.find("diese Hilfe anzeigen und beenden"), std::string::npos);
   // Each option line keeps its option and column; only its explanation is translated.
   const auto before = OptionLines(english), after = OptionLines(translated);
   ASSERT_EQ(before.size(), after.size());
@@ -187,6 +247,32 @@ TEST(TranslatedHelp, KeepsTheOptionsAndTheirColumns) {
     const std::size_t explanation = before[i].find_first_not_of(' ', before[i].find("  ", 6));
     EXPECT_EQ(after[i].substr(0, explanation), before[i].substr(0, explanation));
     EXPECT_NE(after[i], before[i]);
+  }
+}
+
+// Every line of --help fits a terminal of 80 columns, in English and in each catalogue's
+// language, and each catalogue gives its own words.
+TEST(TranslatedHelp, FitsEightyColumnsInEveryLanguage) {
+  const std::string english = program::HelpText();
+  std::vector<std::string> locales = {"C"};
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "translations")) {
+    const std::string name = file.path().stem().string();  // glimmerpine_pt_BR
+    if (file.path().extension() == ".qm" && name != "glimmerpine_en") {
+      locales.push_back(name.substr(name.find('_') + 1));
+    }
+  }
+  ASSERT_EQ(locales.size(), 9u);
+  for (const std::string& locale : locales) {
+    SCOPED_TRACE(locale);
+    const program::Translations translations(DataFolder(), QLocale(QString::fromStdString(locale)));
+    const std::string help = program::HelpText();
+    if (locale != "C") {
+      EXPECT_NE(help, english);
+    }
+    std::istringstream text(help);
+    for (std::string line; std::getline(text, line);) {
+      EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
+    }
   }
 }
 

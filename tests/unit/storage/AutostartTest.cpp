@@ -65,6 +65,31 @@ TEST(DesktopExec, TryExecIsThePlainPathAsAStringValue) {
   EXPECT_NE(text.find("\nTryExec=/opt/100% \"x\"/a\\\\b\\nc\n"), std::string::npos) << text;
 }
 
+// The comment in the user's language goes beside the English one, under its locale key.
+TEST(AutostartEntry, CommentInTheUsersLanguageBesideTheEnglish) {
+  const std::string english = "\nComment=Holiday countdown ornament for the desktop\n";
+  struct Case {
+    platform::LocalComment local;
+    std::string localLine;  // empty: none
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"pt_BR", "Enfeite de festas"}, "Comment[pt_BR]=Enfeite de festas\n"},
+      {{"de", "Zwei\nZeilen"}, "Comment[de]=Zwei\\nZeilen\n"},
+      {{"uk", "Holiday countdown ornament for the desktop"}, ""},  // not translated: no line
+  };
+  for (const Case& c : cases) {
+    const std::string text = platform::AutostartEntryText("/usr/bin/glimmerpine", c.local);
+    const std::size_t at = text.find(english);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string next = text.substr(at + english.size());
+    EXPECT_EQ(next.rfind("Comment[", 0) == 0, !c.localLine.empty()) << text;
+    if (!c.localLine.empty()) {
+      EXPECT_EQ(next.rfind(c.localLine, 0), 0u) << text;
+    }
+  }
+}
+
 using Autostart = TempConfig;
 
 TEST_F(Autostart, EntryIsWrittenAndRemoved) {

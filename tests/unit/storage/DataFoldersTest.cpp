@@ -104,11 +104,15 @@ TEST_F(DataFoldersTest, BaseNamesAndTheNamesOfFiles) {
 
 // A file found nowhere is told with every folder it was looked for in, the user's first.
 TEST_F(DataFoldersTest, NotFoundNamesEveryFolderLookedIn) {
-  EXPECT_EQ(platform::NotFoundText("sound", {"/home/u/glimmerpine", "/usr/share/glimmerpine"},
-                                   "sounds", "Bells.mp3"),
+  EXPECT_EQ(platform::NotFoundMessage("There is no sound file \"%1\" in %2",
+                                      {"/home/u/glimmerpine", "/usr/share/glimmerpine"}, "sounds",
+                                      "Bells.mp3")
+                .English(),
             "There is no sound file \"Bells.mp3\" in \"/home/u/glimmerpine/sounds\" or in "
             "\"/usr/share/glimmerpine/sounds\"");
-  EXPECT_EQ(platform::NotFoundText("skin", {"/opt/g"}, "skins", "white.png"),
+  EXPECT_EQ(platform::NotFoundMessage("There is no skin file \"%1\" in %2", {"/opt/g"}, "skins",
+                                      "white.png")
+                .English(),
             "There is no skin file \"white.png\" in \"/opt/g/skins\"");
 }
 
