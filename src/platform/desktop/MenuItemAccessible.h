@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Screen readers meet the items of popup menus by what they are: a check item as a check box
+// with its state, an item of an exclusive group as a radio button, an item that opens a submenu
+// as a menu. Qt's own items are all plain menu items, and its AT-SPI bridge has no role of a
+// check, radio or submenu item. Install before the menus' items are first asked for.
+void InstallMenuItemAccessible();
+
+}  // namespace platform
