@@ -10,7 +10,7 @@
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/desktop/FontDialog.h"
 #include "platform/desktop/LateTrayItem.h"
-#include "platform/desktop/MenuItemAccessible.h"
+#include "platform/desktop/MenuAccessible.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void KeepWhileHidden(TfrmVQCountdownClock& form) {
 }  // namespace
 
 void TfrmVQCountdownClock::CreateMenu() {
-  platform::InstallMenuItemAccessible();
+  platform::InstallMenuAccessible();
   QMenu* m = &PopupMenu1;
   m->setSeparatorsCollapsible(true);
   About1 = AddItem(m, "About1", QT_TRANSLATE_NOOP("Menu", "About..."));

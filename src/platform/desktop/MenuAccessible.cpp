@@ -1,8 +1,9 @@
-// How a screen reader meets the items of a popup menu.
-#include "platform/desktop/MenuItemAccessible.h"
+// How a screen reader meets popup menus and their items.
+#include "platform/desktop/MenuAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -108,7 +109,44 @@ QMenu* OwnerMenu(const QAction& action) {
   return nullptr;
 }
 
-QAccessibleInterface* AccessibleMenuItem(const QString& className, QObject* object) {
+// A menu, its items as its children; a submenu is the child of the item that opens it.
+class MenuAccessible : public QAccessibleWidget {
+ public:
+  explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+  int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAction*> items = Menu()->actions();
+    return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index])
+                                              : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    auto* item = child ? qobject_cast<QAction*>(child->object()) : nullptr;
+    return item ? static_cast<int>(Menu()->actions().indexOf(item)) : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAction* item = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+    return item && !item->isSeparator() ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    if (OwnerMenu(*Menu()->menuAction())) {
+      return QAccessible::queryAccessibleInterface(Menu()->menuAction());
+    }
+    return QAccessibleWidget::parent();
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Spoken(Menu()->title()) : QAccessibleWidget::text(t);
+  }
+
+ private:
+  QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleMenu(const QString& className, QObject* object) {
+  if (className == QLatin1String("QMenu")) {
+    auto* menu = qobject_cast<QMenu*>(object);
+    return menu ? new MenuAccessible(menu) : nullptr;
+  }
   if (className != QLatin1String("QAction")) return nullptr;
   auto* action = qobject_cast<QAction*>(object);
   QMenu* owner = action ? OwnerMenu(*action) : nullptr;
@@ -117,8 +155,8 @@ QAccessibleInterface* AccessibleMenuItem(const QString& className, QObject* obje
 
 }  // namespace
 
-void InstallMenuItemAccessible() {
-  static const bool installed = (QAccessible::installFactory(&AccessibleMenuItem), true);
+void InstallMenuAccessible() {
+  static const bool installed = (QAccessible::installFactory(&AccessibleMenu), true);
   (void)installed;
 }
 
