@@ -8,15 +8,16 @@ make_program_folder "$E2E_DIR/program"
 echo "not a picture" > "$E2E_DIR/program/skins/broken.png"  # the first skin: its item gives a box
 GLIMMER_PROGRAM=$E2E_DIR/program/glimmerpine
 start_x; start_compositor; start_wm
+start_program
 # Another window, which takes the keyboard whenever it is clicked. It notes the time of the
 # user's last press in _NET_WM_USER_TIME, as toolkits do, so that openbox's focus stealing
-# prevention weighs a request for the keyboard against that press.
+# prevention weighs a request for the keyboard against that press. It comes after the ornament:
+# openbox, still starting, may drop a window's map request (see MapAgainIfDropped).
 XEV_LOG=$E2E_DIR/xev.log
 spawn xev -geometry 300x200+900+550 -event button > "$XEV_LOG" 2>&1
 other() { xdotool search --onlyvisible --name '^Event Tester$'; }
 wait_for 10 other || fail "xev did not open"
 OTHER=$(other)
-start_program
 
 not_ornament_active() { ! ornament_active; }
 presses() { grep -c '^ButtonPress' "$XEV_LOG" || true; }
