@@ -94,9 +94,12 @@ TEST_F(MenuTest, ScreenReadersTellSwitchesRadioItemsAndSubmenusApart) {
   QAccessibleInterface* startup = QAccessible::queryAccessibleInterface(form->chbStartup);
   EXPECT_EQ(startup->parent()->object(), form->Settings1);
   EXPECT_EQ(settings->indexOfChild(startup), 0);
-  EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(form->Settings1->menuAction())->parent()->object(),
-      &form->PopupMenu1);
+  QAccessibleInterface* settingsItem =
+      QAccessible::queryAccessibleInterface(form->Settings1->menuAction());
+  EXPECT_EQ(settingsItem->parent()->object(), &form->PopupMenu1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form->PopupMenu1)->indexOfChild(settingsItem),
+            10);
+  EXPECT_EQ(settings->parent(), settingsItem);
 }
 
 TEST_F(MenuTest, ScreenReadersActOnItemsAsAClickDoes) {
