@@ -49,7 +49,11 @@ void TfrmVQCountdownClock::CreateComponents() {
     Left = Window.Place().x();
     Top = Window.Place().y();
   };
-  Window.OnContextMenu = [this](QPoint at) { PopupMenu1.popup(at); };
+  Window.OnContextMenu = [this](QPoint at, bool fromKeyboard) {
+    PopupMenu1.popup(at);
+    // From the keyboard the menu opens on its first item, which a screen reader then names.
+    if (fromKeyboard) PopupMenu1.setActiveAction(About1);
+  };
   Window.OnHover = [this](bool inside) {
     if (!GTooltipWnd) return;
     inside ? GTooltipWnd->PointerEntered() : GTooltipWnd->PointerLeft();
@@ -239,8 +243,9 @@ void TfrmVQCountdownClock::FinishSession() {
 void TfrmVQCountdownClock::ShowRequested() {
   if (Visible()) {
     if (!Window.OnWorkspaceInView()) Window.BringToWorkspaceInView();
-    Window.raise();
   } else {
     RxTrayIcon1Click();
   }
+  // Starting the program again is how a keyboard user reaches the ornament.
+  if (Visible()) Window.TakeFocus();
 }

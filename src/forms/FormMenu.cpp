@@ -10,6 +10,7 @@
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/desktop/FontDialog.h"
 #include "platform/desktop/LateTrayItem.h"
+#include "platform/desktop/MenuAccessible.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void KeepWhileHidden(TfrmVQCountdownClock& form) {
 }  // namespace
 
 void TfrmVQCountdownClock::CreateMenu() {
+  platform::InstallMenuAccessible();
   QMenu* m = &PopupMenu1;
   m->setSeparatorsCollapsible(true);
   About1 = AddItem(m, "About1", QT_TRANSLATE_NOOP("Menu", "About..."));

@@ -9,8 +9,11 @@
                                        seconds more (SECS at most), then prints how many times
                                        it changed and the description
   atspi.py menu SECS                   prints "listening", then for SECS seconds, for each menu
-                                       item that gets the focus, "focus: NAME", and for each menu
-                                       it lies in, "menu: NAME|NAME|..." once
+                                       item that gets the focus, "focus: NAME" and
+                                       "item: ROLE: NAME", with " (checked)" or " (not checked)"
+                                       after a check box or radio button; for each menu it lies
+                                       in, "menu: NAME|NAME|..." once; and for each menu that
+                                       shows, "shown: ROLE"
 """
 import sys
 import time
@@ -36,6 +39,7 @@ ROLES = {
     pyatspi.ROLE_PAGE_TAB: "page tab",
     pyatspi.ROLE_LABEL: "label",
     pyatspi.ROLE_MENU: "menu",
+    pyatspi.ROLE_POPUP_MENU: "popup menu",
     pyatspi.ROLE_MENU_ITEM: "menu item",
     pyatspi.ROLE_CHECK_MENU_ITEM: "check menu item",
     pyatspi.ROLE_RADIO_MENU_ITEM: "radio menu item",
@@ -123,6 +127,17 @@ def description_changes(seconds):
     print(win.description)
 
 
+MENU_ITEMS = ("menu item", "check box", "radio button", "popup menu")
+
+
+def item_line(item):
+    line = f"item: {role(item)}: {item.name}"
+    if role(item) in ("check box", "radio button"):
+        checked = item.getState().contains(pyatspi.STATE_CHECKED)
+        line += " (checked)" if checked else " (not checked)"
+    return line
+
+
 def menu(seconds):
     application()
     seen = set()
@@ -131,16 +146,22 @@ def menu(seconds):
         if not from_app(event) or not event.detail1:
             return
         item = event.source
-        if role(item) not in ("menu item", "check menu item", "radio menu item", "menu"):
+        if role(item) not in MENU_ITEMS or role(item.parent) != "popup menu":
             return
         print(f"focus: {item.name}", flush=True)
+        print(item_line(item), flush=True)
         parent = item.parent
         names = "|".join(child.name for child in parent if child is not None)
         if names not in seen:
             seen.add(names)
             print(f"menu: {names}", flush=True)
 
+    def shown(event):
+        if from_app(event) and event.detail1 and role(event.source) == "popup menu":
+            print(f"shown: {role(event.source)}", flush=True)
+
     pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
     print("listening", flush=True)
     run_loop(seconds)
 

@@ -280,6 +280,9 @@ ini_names() { sed -n 's/^\([^[;=][^=]*\)=.*/\1/p' "$(settings_file)"; }
 
 ornament_visible() { program_window >/dev/null; }
 ornament_hidden() { ! program_window >/dev/null; }
+# The window manager's active window (_NET_ACTIVE_WINDOW), as a decimal id like xdotool's.
+active_window() { echo $(($(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}'))); }
+ornament_active() { [ "$(active_window)" = "$WIN" ]; }
 
 # A program that stands in for xdg-open first on PATH: it appends its arguments, one a line,
 # to $OPENED.

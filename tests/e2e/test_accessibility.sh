@@ -65,20 +65,59 @@ if [[ ${said[1]} == *"30 minutes"* ]]; then
   pass "the description changes once, when the minute turns"
 fi
 
+# The menu key, pressed while the ornament has the keyboard; waits for the menu.
+menu_key() {
+  wait_for 5 ornament_active || fail "the ornament does not have the keyboard"
+  xdotool key Menu
+  wait_for 5 popup_menus || fail "the menu key opened no menu"
+  sleep 0.2
+}
 # The menu as a screen reader meets it: its items are announced as the focus moves over them.
-menu_through_focus() {  # menu_through_focus KEYS...: opens the menu, types the keys, prints it
+# menu_through_focus click|key LAST KEYS...: opens the menu with a right click or the menu key,
+# types the keys and prints what the listener heard once it has heard a line LAST (a pattern).
+menu_through_focus() {
   "${ATSPI[@]}" menu 30 > "$E2E_DIR/focus.txt" &
-  local listener=$!
+  local listener=$! how=$1 last=$2
+  shift 2
   wait_for 10 grep -q listening "$E2E_DIR/focus.txt" || fail "the listener did not start"
-  opaque_point "$WIN"
-  open_menu_at "$PX" "$PY"
+  if [ "$how" = key ]; then
+    menu_key
+  else
+    opaque_point "$WIN"
+    open_menu_at "$PX" "$PY"
+  fi
   menu_keys "$@"
-  wait_for 10 grep -q '^focus: ' "$E2E_DIR/focus.txt"
+  wait_for 10 grep -qx -- "$last" "$E2E_DIR/focus.txt"
   kill "$listener"; wait "$listener" 2>/dev/null || true
   cat "$E2E_DIR/focus.txt"
 }
+
+# From the keyboard: the menu opens on its first item, and each item says what it is. Display
+# Shadow is turned off first, so that a switch shows both states.
+menu_key
+menu_keys $(down 8) Right Down Down Return
+# Download, Due Date with two occasions, Skins, Sounds with two frequencies, then every switch.
+heard=$(menu_through_focus key 'item: check box: Show Stars (checked)' Down Down Right Escape \
+  Down Down Right Down Escape Down Right Escape Down Right Down Escape Down Down Right $(down 4) \
+  Escape Escape)
+[ "$(grep -m1 -v '^listening' <<<"$heard")" = 'shown: popup menu' ] ||
+  fail "the menu was not announced as it opened; heard: $heard"
+[ "$(grep -m1 '^focus: ' <<<"$heard")" = 'focus: About...' ] ||
+  fail "the menu did not open on its first item; heard: $heard"
+for item in 'menu item: About...' 'popup menu: Download' 'popup menu: Due Date' \
+  'popup menu: Skins' 'popup menu: Sounds' 'popup menu: Settings' \
+  'radio button: Christmas - December 24 2026 (not checked)' \
+  'radio button: Christmas - December 25 2026 (checked)' 'radio button: broken (not checked)' \
+  'radio button: Every Hour (checked)' 'radio button: Every Half Hour (not checked)' \
+  'check box: Load at Startup (checked)' 'check box: Always On Top (checked)' \
+  'check box: Display Shadow (not checked)' 'check box: Show Days Remaining (checked)' \
+  'check box: Show Stars (checked)'; do
+  grep -qxF "item: $item" <<<"$heard" || fail "no '$item' was heard; heard: $heard"
+done
+pass "from the menu key the menu opens on its first item; switches, radio items and submenus say what they are"
+
 # Due Date > the first occasion, then down to New Year.
-heard=$(menu_through_focus $(down 5) Right Down Down Return)
+heard=$(menu_through_focus click 'focus: New Year - January 1 2027' $(down 5) Right Down Down Return)
 for item in 'About...' 'Due Date' 'Skins' 'Sounds' 'Font...' 'Settings' 'Exit'; do
   grep -q "^menu: .*|$item|\|^menu: $item|\|^menu: .*|$item\$" <<<"$heard" ||
     fail "the menu's item '$item' was not found; heard: $heard"
@@ -115,7 +154,7 @@ mapfile -t said < <("${ATSPI[@]}" window)
 [ "${said[0]}" = Glimmerpine ] || fail "in German the accessible name is '${said[0]}'"
 [[ ${said[1]} =~ ^'Bis Neujahr – 1. Januar 2027: noch 11 Tage, 5 Stunden, '(30|29)' Minuten'$ ]] ||
   fail "in German the description is '${said[1]}'"
-heard=$(menu_through_focus $(down 9) Right Escape Escape)
+heard=$(menu_through_focus click 'item: check box: .*' $(down 9) Right Escape Escape)
 for item in 'Über…' 'Anlass' 'Designs' 'Klänge' 'Schriftart…' 'Einstellungen' 'Beenden' \
   'Beim Anmelden starten' 'Immer im Vordergrund'; do
   grep -q "|$item|\||$item\$\|: $item|" <<<"$heard" || fail "no German item '$item'; heard: $heard"

@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "platform/desktop/DevicePixels.h"
 #include "platform/desktop/FrameChanges.h"
 #include "platform/desktop/PointerButtons.h"
+#include "platform/desktop/WindowFocus.h"
 #include "platform/desktop/WindowMapping.h"
 #include "platform/desktop/WindowStates.h"
 #include "platform/desktop/Workspaces.h"
@@ -122,6 +124,23 @@ void LayeredWindow::StartDrag() {
   dragOffset_ = QCursor::pos() - Place();
 }
 
+void LayeredWindow::TakeFocus() {
+  if (!isVisible()) return;
+  xcb_connection_t* c = X11Connection();
+  if (!c) {
+    raise();
+    activateWindow();
+    return;
+  }
+  // The window manager takes no request about a window it has not taken in yet.
+  if (mapPending_) {
+    focusAtMap_ = true;
+    return;
+  }
+  raise();
+  RequestFocus(c, NativeWindow(), ServerTime());
+}
+
 void LayeredWindow::paintEvent(QPaintEvent* event) {
   if (mapPending_) {
     // Shaped and stated afresh once mapped: the compositor may have come or gone meanwhile, and
@@ -133,6 +152,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     ApplyShape(true);
     KeepOffTaskBar();
     if (xcb_connection_t* c = X11Connection()) ShowOnAllWorkspaces(c, NativeWindow());
+    if (std::exchange(focusAtMap_, false)) TakeFocus();
   }
   shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());
 }
@@ -148,9 +168,9 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent*) {
 void LayeredWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!OnContextMenu) return;
   if (event->reason() == QContextMenuEvent::Keyboard) {
-    OnContextMenu(mapToGlobal(QPoint(0, 0)));
+    OnContextMenu(mapToGlobal(QPoint(0, 0)), true);
   } else {
-    OnContextMenu(event->globalPos());
+    OnContextMenu(event->globalPos(), false);
   }
 }
 

@@ -42,6 +42,9 @@ class LayeredWindow : public OrnamentWindow {
 
   void StartDrag() override;
 
+  // _NET_ACTIVE_WINDOW from an application (source 1), dated by the X server's clock.
+  void TakeFocus() override;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
@@ -71,6 +74,7 @@ class LayeredWindow : public OrnamentWindow {
   bool onTop_ = false;
   bool manualDrag_ = false;
   bool mapPending_ = false;
+  bool focusAtMap_ = false;
   QPoint dragOffset_;
 };
 

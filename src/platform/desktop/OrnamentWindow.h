@@ -46,9 +46,15 @@ class OrnamentWindow : public QWidget {
   // Moves the window with the pointer while the left button is held.
   virtual void StartDrag() = 0;
 
+  // Raises the window and asks for the keyboard focus, as of this moment: the request may come
+  // from no event of this program (another start asks for the ornament), and a window manager
+  // refuses one dated before the user's last input elsewhere. A window not mapped yet asks once
+  // it is.
+  virtual void TakeFocus() = 0;
+
   std::function<void(Qt::MouseButtons)> OnMouseMove;
   // At the pointer, or at the window's top-left when opened from the keyboard.
-  std::function<void(QPoint globalPos)> OnContextMenu;
+  std::function<void(QPoint globalPos, bool fromKeyboard)> OnContextMenu;
   // OnMoved: the window system has put the window at another place, or shown it at its place
   // (never where the window system tells no client its place).
   std::function<void()> OnActivate, OnMoved;

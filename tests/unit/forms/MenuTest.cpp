@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDialog>
@@ -42,6 +44,75 @@ TEST_F(MenuTest, TreeInDisplayOrderWithItsMarks) {
             (QStringList{"Load at Startup*", "Always On Top*", "Display Shadow*",
                          "Show Days Remaining*", "Show Stars*"}));
   EXPECT_EQ(form->Download1->actions().size(), 2);
+}
+
+// What a screen reader learns of an item: its role, and whether it is checked.
+TEST_F(MenuTest, ScreenReadersTellSwitchesRadioItemsAndSubmenusApart) {
+  WriteSkin("snow", 10, 10, QColor(1, 2, 3, 255));
+  CreateForm();
+  form->PopupMenu1Popup();
+  form->ShowDays1->setChecked(false);
+  const QAction* snow = form->Skins1->actions().at(1);  // after the default skin, nice4
+  ASSERT_EQ(snow->text(), "snow");
+  const struct {
+    const QAction* item;
+    QAccessible::Role role;
+    bool checked;
+  } cases[] = {
+      {form->About1, QAccessible::MenuItem, false},
+      {form->Download1->menuAction(), QAccessible::PopupMenu, false},
+      {form->DueDate1->menuAction(), QAccessible::PopupMenu, false},
+      {form->Skins1->menuAction(), QAccessible::PopupMenu, false},
+      {form->Sounds1->menuAction(), QAccessible::PopupMenu, false},
+      {form->Settings1->menuAction(), QAccessible::PopupMenu, false},
+      {form->Christmas1, QAccessible::RadioButton, true},
+      {form->NewYear1, QAccessible::RadioButton, false},
+      {form->EveryHalfHour1, QAccessible::RadioButton, false},
+      {form->Skins1->actions().at(0), QAccessible::RadioButton, true},
+      {snow, QAccessible::RadioButton, false},
+      {form->chbStartup, QAccessible::CheckBox, true},
+      {form->ShowDays1, QAccessible::CheckBox, false},
+      {form->N5, QAccessible::Separator, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item->text().toStdString());
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(const_cast<QAction*>(c.item));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), c.role);
+    EXPECT_EQ(item->state().checked, c.checked);
+    EXPECT_EQ(item->state().checkable,
+              c.role == QAccessible::RadioButton || c.role == QAccessible::CheckBox);
+    EXPECT_EQ(item->text(QAccessible::Name), c.item->text().replace("&&", "&"));
+    if (c.role == QAccessible::PopupMenu) {
+      ASSERT_EQ(item->childCount(), 1);
+      EXPECT_EQ(item->child(0)->object(), c.item->menu());
+    }
+  }
+  // An item lies in the menu that shows it, as that menu's child.
+  QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(form->Settings1);
+  QAccessibleInterface* startup = QAccessible::queryAccessibleInterface(form->chbStartup);
+  EXPECT_EQ(startup->parent()->object(), form->Settings1);
+  EXPECT_EQ(settings->indexOfChild(startup), 0);
+  QAccessibleInterface* settingsItem =
+      QAccessible::queryAccessibleInterface(form->Settings1->menuAction());
+  EXPECT_EQ(settingsItem->parent()->object(), &form->PopupMenu1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&form->PopupMenu1)->indexOfChild(settingsItem),
+            10);
+  EXPECT_EQ(settings->parent(), settingsItem);
+}
+
+TEST_F(MenuTest, ScreenReadersActOnItemsAsAClickDoes) {
+  CreateForm();
+  QAccessibleActionInterface* startup =
+      QAccessible::queryAccessibleInterface(form->chbStartup)->actionInterface();
+  ASSERT_NE(startup, nullptr);
+  ASSERT_EQ(startup->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  startup->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(form->chbStartup->isChecked());
+  QAccessibleActionInterface* sounds =
+      QAccessible::queryAccessibleInterface(form->Sounds1->menuAction())->actionInterface();
+  EXPECT_EQ(sounds->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
 }
 
 TEST_F(MenuTest, PopupListsFilesSortedWithoutCaseSkippingHiddenFilesAndFolders) {

@@ -126,9 +126,9 @@ void LayerWindow::mouseReleaseEvent(QMouseEvent* event) {
 void LayerWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (!OnContextMenu) return;
   if (event->reason() == QContextMenuEvent::Keyboard) {
-    OnContextMenu(mapToGlobal(QPoint(0, 0)));
+    OnContextMenu(mapToGlobal(QPoint(0, 0)), true);
   } else {
-    OnContextMenu(mapToGlobal(event->pos()));
+    OnContextMenu(mapToGlobal(event->pos()), false);
   }
 }
 

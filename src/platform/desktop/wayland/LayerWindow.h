@@ -34,6 +34,11 @@ class LayerWindow : public OrnamentWindow {
   void MoveTo(QPoint topLeft) override { move(topLeft); }
 
   void StartDrag() override;
+  // The compositor gives the keyboard to a layer surface as its keyboard interactivity says.
+  void TakeFocus() override {
+    raise();
+    activateWindow();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override;
