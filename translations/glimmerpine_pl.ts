@@ -190,6 +190,41 @@ skórki obrazu.
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -224,6 +259,18 @@ skórki obrazu.
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Do prawosławnego Bożego Narodzenia – 7 stycznia %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

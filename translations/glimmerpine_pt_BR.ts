@@ -187,6 +187,41 @@ da imagem não pode ser lido.
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -221,6 +256,18 @@ da imagem não pode ser lido.
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Até o Natal ortodoxo – 7 de janeiro de %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

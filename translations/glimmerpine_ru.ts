@@ -190,6 +190,41 @@ cannot be read.
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -224,6 +259,18 @@ cannot be read.
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>До Рождества Христова — 7 января %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

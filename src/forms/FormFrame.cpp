@@ -233,6 +233,7 @@ void TfrmVQCountdownClock::tmrRefreshTimer() {
   OnDrawWidget();
   DescribeCountdown();
   ChimeTest();
+  NotifyTest();
 }
 
 void TfrmVQCountdownClock::DisplayShadow1Click() {

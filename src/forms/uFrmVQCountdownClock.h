@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "countdown/OwnOccasion.h"
 #include "imaging/FrameComposer.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/clock/DateTime.h"
@@ -19,6 +21,7 @@
 #include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/CountdownTip.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/Notification.h"
 #include "platform/desktop/ScreenWatch.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -49,6 +52,8 @@ struct FormEnvironment {
   std::filesystem::path UserDataFolder;  // the user's skins/ and sounds/, ahead of the shipped
   // Counts the star animation's periods and seeds the random generator.
   const platform::MonotonicClock* Monotonic = &platform::SteadyClock::Instance();
+  // Shows a desktop notification with this summary.
+  std::function<void(const QString&)> Notify = platform::Notify;
 };
 
 // The file name (without extension) a skin or sound item of the menu stands for, as bytes.
@@ -146,6 +151,21 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // when the occasion changed or the minutes left did.
   void DescribeCountdown(bool occasionChanged = false);
 
+  // The user's own occasions, after the four in the "Due Date" submenu
+  // Asks for an occasion in the dialog and adds it.
+  void AnotherDate1Click();
+  // Adds it after the other own occasions and chooses it; false, adding nothing, at the limit.
+  bool AddOwnOccasion(const countdown::OwnOccasion& occasion);
+  void RemoveOwnOccasion(QAction* item);
+  // The own occasion an item of the "Due Date" submenu stands for, or nullptr.
+  const countdown::OwnOccasion* OwnOccasionOf(const QAction* item) const;
+  // The own occasions and their check marks from the settings, and back.
+  void RestoreOwnOccasions();
+  void SaveOwnOccasions();
+
+  // Notifies once when the chosen occasion's due moment has come since the last test.
+  void NotifyTest();
+
   // Chimes
   void ChimeTest();
   void PlaySound();
@@ -183,6 +203,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QAction *ChristmasDecember2420071, *Christmas1, *NewYear1, *ChristmasJanuary71;
   QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
   QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
+  QActionGroup* FOccasionGroup;
+  QAction *AnotherDate1, *NotifyOnTheDay1;
+  QMenu* Remove1;
   // They tick on in the modal loops of boxes, menus and dialogs, also in a box that a tick of
   // their own opened.
   platform::Timer tmrRefresh, tFade;
@@ -238,11 +261,23 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string GTooltipText;
   // Days, hours and minutes left when the description was last handed to the window.
   std::array<double, 3> FDescribedMinute{-1, -1, -1};
+  struct OwnItem {
+    countdown::OwnOccasion Occasion;
+    QAction* Item;
+  };
+  std::vector<OwnItem> FOwnOccasions;  // in menu order
+  // The notification's text for the chosen occasion, the moment up to which its due moment has
+  // been looked for, and the moments notified, by text.
+  QString FNotifyText;
+  platform::TDateTime FNotifyTestedTo = 0;
+  std::vector<std::pair<QString, platform::TDateTime>> FNotified;
 
  private:
   void CreateComponents();
   void CreateMenu();
   void CreateTrayIcon();
+  // An own occasion's item, unchecked, and its "Remove" entry.
+  QAction* AddOwnItem(const countdown::OwnOccasion& occasion);
   void ConnectStorage();
   void SaveAsOnClose(platform::HandlerRunner run);
   void StartRefreshTimer();
@@ -271,8 +306,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   bool FVisible = false;
   // The last frame refused for its size, told once until a frame is drawn again.
   std::string FFrameRefused;
-  bool FClosed = false;  // Close has saved (or tried to, and said why not)
-  bool FEnding = false;  // a signal asked the program to end
+  bool FClosed = false;         // Close has saved (or tried to, and said why not)
+  bool FEnding = false;         // a signal asked the program to end
+  bool FOwnFaultsTold = false;  // stored own occasions that make none are told once
   std::mt19937 random_;
   std::chrono::nanoseconds FStarsAdvancedTo{};  // on the monotonic clock: the steps run up to here
 };
