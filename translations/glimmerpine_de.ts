@@ -189,38 +189,38 @@ Bildes nicht gelesen werden kann.
     </message>
     <message>
         <source>Another Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Datum...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Notify on the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag benachrichtigen</translation>
     </message>
 </context>
 <context>
     <name>OccasionDialog</name>
     <message>
         <source>Another Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Datum</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit:</translation>
     </message>
     <message>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jedes Jahr</translation>
     </message>
 </context>
 <context>
@@ -259,15 +259,15 @@ Bildes nicht gelesen werden kann.
     </message>
     <message>
         <source>Till %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1 – %2</translation>
     </message>
     <message>
         <source>Happy New Year!</source>
-        <translation type="unfinished"></translation>
+        <translation>Frohes neues Jahr!</translation>
     </message>
     <message>
         <source>Merry Christmas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Frohe Weihnachten!</translation>
     </message>
 </context>
 </TS>

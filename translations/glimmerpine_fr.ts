@@ -189,38 +189,38 @@ l&apos;habillage de l&apos;image ne peut pas être lu.
     </message>
     <message>
         <source>Another Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre date...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Notify on the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier le jour venu</translation>
     </message>
 </context>
 <context>
     <name>OccasionDialog</name>
     <message>
         <source>Another Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre date</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure :</translation>
     </message>
     <message>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chaque année</translation>
     </message>
 </context>
 <context>
@@ -259,15 +259,15 @@ l&apos;habillage de l&apos;image ne peut pas être lu.
     </message>
     <message>
         <source>Till %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à %1 – %2</translation>
     </message>
     <message>
         <source>Happy New Year!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne année !</translation>
     </message>
     <message>
         <source>Merry Christmas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Joyeux Noël !</translation>
     </message>
 </context>
 </TS>

@@ -189,38 +189,38 @@ dell&apos;immagine non si può leggere.
     </message>
     <message>
         <source>Another Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra data...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Notify on the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisa il giorno</translation>
     </message>
 </context>
 <context>
     <name>OccasionDialog</name>
     <message>
         <source>Another Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra data</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ora:</translation>
     </message>
     <message>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni &amp;anno</translation>
     </message>
 </context>
 <context>
@@ -259,15 +259,15 @@ dell&apos;immagine non si può leggere.
     </message>
     <message>
         <source>Till %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a %1 – %2</translation>
     </message>
     <message>
         <source>Happy New Year!</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon anno!</translation>
     </message>
     <message>
         <source>Merry Christmas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Buon Natale!</translation>
     </message>
 </context>
 </TS>

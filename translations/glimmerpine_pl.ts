@@ -192,38 +192,38 @@ skórki obrazu.
     </message>
     <message>
         <source>Another Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna data...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Notify on the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadom w dniu</translation>
     </message>
 </context>
 <context>
     <name>OccasionDialog</name>
     <message>
         <source>Another Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna data</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Godzina:</translation>
     </message>
     <message>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Co roku</translation>
     </message>
 </context>
 <context>
@@ -262,15 +262,15 @@ skórki obrazu.
     </message>
     <message>
         <source>Till %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Do wydarzenia „%1” – %2</translation>
     </message>
     <message>
         <source>Happy New Year!</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęśliwego Nowego Roku!</translation>
     </message>
     <message>
         <source>Merry Christmas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesołych Świąt!</translation>
     </message>
 </context>
 </TS>

@@ -189,38 +189,38 @@ da imagem não pode ser lido.
     </message>
     <message>
         <source>Another Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra data...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Notify on the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar no dia</translation>
     </message>
 </context>
 <context>
     <name>OccasionDialog</name>
     <message>
         <source>Another Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra data</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora:</translation>
     </message>
     <message>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo &amp;ano</translation>
     </message>
 </context>
 <context>
@@ -259,15 +259,15 @@ da imagem não pode ser lido.
     </message>
     <message>
         <source>Till %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Até %1 – %2</translation>
     </message>
     <message>
         <source>Happy New Year!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feliz Ano Novo!</translation>
     </message>
     <message>
         <source>Merry Christmas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feliz Natal!</translation>
     </message>
 </context>
 </TS>
