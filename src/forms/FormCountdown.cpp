@@ -83,7 +83,7 @@ void TfrmVQCountdownClock::DueDateClick(QAction* sender) {
     due = countdown::OwnDueDate(*own, now);
     const QString name = QString::fromStdString(own->Name);
     const QString date = QString::fromStdString(countdown::OwnDateText(*due));
-    sender->setText(QString(name).replace('&', QStringLiteral("&&")) + " - " + date);
+    CaptionOwnItem(sender, *own, *due);
     tip = Translated(QT_TRANSLATE_NOOP("Occasions", "Till %1 - %2")).arg(name, date);
     FNotifyText = name;
   } else {

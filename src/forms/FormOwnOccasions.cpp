@@ -46,8 +46,15 @@ bool TfrmVQCountdownClock::AddOwnOccasion(const countdown::OwnOccasion& occasion
   return true;
 }
 
+void TfrmVQCountdownClock::CaptionOwnItem(QAction* item, const countdown::OwnOccasion& occasion,
+                                          platform::TDateTime due) {
+  item->setText(MenuText(occasion.Name) + " - " +
+                QString::fromStdString(countdown::OwnDateText(due)));
+}
+
 QAction* TfrmVQCountdownClock::AddOwnItem(const countdown::OwnOccasion& occasion) {
-  auto* item = new QAction(MenuText(occasion.Name), DueDate1);
+  auto* item = new QAction(DueDate1);
+  CaptionOwnItem(item, occasion, countdown::OwnDueDate(occasion, env_.Clock->Now()));
   item->setObjectName(QStringLiteral("OwnOccasion%1").arg(FOwnOccasions.size() + 1));
   item->setCheckable(true);
   FOccasionGroup->addAction(item);

@@ -278,6 +278,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void CreateTrayIcon();
   // An own occasion's item, unchecked, and its "Remove" entry.
   QAction* AddOwnItem(const countdown::OwnOccasion& occasion);
+  // "Name - date" of its moment due then.
+  void CaptionOwnItem(QAction* item, const countdown::OwnOccasion& occasion,
+                      platform::TDateTime due);
   void ConnectStorage();
   void SaveAsOnClose(platform::HandlerRunner run);
   void StartRefreshTimer();

@@ -108,6 +108,8 @@ TEST_F(OwnOccasionTest, SavedAndRestoredAfterARestart) {
   CreateForm();
   form->SetVisible(true);
   EXPECT_EQ(RemoveCaptions(), (QStringList{"Trip", "Birthday"}));
+  EXPECT_EQ(DueDateCaptions().mid(4, 2),
+            (QStringList{"Trip - 2027-01-02 03:04*", "Birthday - 2027-02-28"}));
   EXPECT_EQ(form->FDueDate, EncodeDateTime({2027, 1, 2, 3, 4, 0, 0}));
   EXPECT_EQ(form->GTooltipText, "Till Trip - 2027-01-02 03:04");
   // A show restores them again without doubling them.
