@@ -170,9 +170,12 @@ void TfrmVQCountdownClock::CreateMenu() {
   on(DisplayShadow1, [this] { DisplayShadow1Click(); });
   on(Exit1, [this] { Exit1Click(); });
   // Connected after the handlers above, so they run after them.
-  for (QAction* choice : {chbStartup, OnTop1, DisplayShadow1, ShowRandomStars1, EveryHour1,
-                          EveryHalfHour1, Never1, ChristmasDecember2420071, Christmas1, NewYear1,
-                          ChristmasJanuary71, Font1, AnotherDate1, NotifyOnTheDay1}) {
+  for (QAction* choice :
+       {chbStartup, OnTop1, DisplayShadow1, ShowRandomStars1, EveryHour1, EveryHalfHour1, Never1,
+        ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71, Font1}) {
+    QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
+  }
+  for (QAction* choice : {AnotherDate1, NotifyOnTheDay1}) {
     QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
   }
   QObject::connect(&PopupMenu1, &QMenu::aboutToShow,

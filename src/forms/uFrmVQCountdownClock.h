@@ -151,7 +151,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // when the occasion changed or the minutes left did.
   void DescribeCountdown(bool occasionChanged = false);
 
-  // The user's own occasions, after the four in the "Due Date" submenu
+  // Own occasions, after the four under Due Date
   // Asks for an occasion in the dialog and adds it.
   void AnotherDate1Click();
   // Adds it after the other own occasions and chooses it; false, adding nothing, at the limit.
@@ -271,6 +271,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QString FNotifyText;
   platform::TDateTime FNotifyTestedTo = 0;
   std::vector<std::pair<QString, platform::TDateTime>> FNotified;
+  // Stored own occasions that make none are told once, at the first restore.
+  bool FOwnFaultsTold = false;
 
  private:
   void CreateComponents();
@@ -309,9 +311,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   bool FVisible = false;
   // The last frame refused for its size, told once until a frame is drawn again.
   std::string FFrameRefused;
-  bool FClosed = false;         // Close has saved (or tried to, and said why not)
-  bool FEnding = false;         // a signal asked the program to end
-  bool FOwnFaultsTold = false;  // stored own occasions that make none are told once
+  bool FClosed = false;  // Close has saved (or tried to, and said why not)
+  bool FEnding = false;  // a signal asked the program to end
   std::mt19937 random_;
   std::chrono::nanoseconds FStarsAdvancedTo{};  // on the monotonic clock: the steps run up to here
 };
