@@ -95,9 +95,9 @@ wait_for 5 ornament_hidden || fail "Show/Hide did not hide the ornament"
 wait_for 20 test -s "$notified" || fail "no notification at the moment"
 IFS=$'\t' read -r at app summary <"$notified"
 [ "$summary" = Launch ] && [ "$app" = Glimmerpine ] || fail "the notification says '$app' '$summary'"
-late=$(echo "$at - $STARTED - 10" | bc)
+late=$(awk -v at="$at" -v started="$STARTED" 'BEGIN { printf "%.3f", at - started - 10 }')
 # The faked clock starts when the program does, a little after STARTED.
-echo "$late >= 0 && $late < 2.5" | bc | grep -qx 1 || fail "notified $late s after the moment"
+awk -v late="$late" 'BEGIN { exit !(late >= 0 && late < 2.5) }' || fail "notified $late s after the moment"
 sleep 2
 [ "$(wc -l <"$notified")" = 1 ] || fail "notified more than once: $(cat "$notified")"
 pass "hidden, the ornament notifies at the moment ($late s after it), once"
