@@ -325,6 +325,41 @@ Optionen:
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Anderes Datum...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Am Tag benachrichtigen</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Anderes Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Jedes Jahr</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -359,6 +394,18 @@ Optionen:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Bis zum orthodoxen Weihnachtsfest – 7. Januar %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Bis %1 – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>Frohes neues Jahr!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>Frohe Weihnachten!</translation>
     </message>
 </context>
 </TS>

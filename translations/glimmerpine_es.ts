@@ -325,6 +325,41 @@ Opciones:
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Otra fecha...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Avisar el día</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Otra fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>Cada &amp;año</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -359,6 +394,18 @@ Opciones:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Hasta la Navidad ortodoxa – 7 de enero de %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Hasta %1 – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>¡Feliz Año Nuevo!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>¡Feliz Navidad!</translation>
     </message>
 </context>
 </TS>

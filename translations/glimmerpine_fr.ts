@@ -325,6 +325,41 @@ Options :
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Autre date...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Notifier le jour venu</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Autre date</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Heure :</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Chaque année</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -359,6 +394,18 @@ Options :
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Jusqu&apos;au Noël orthodoxe – 7 janvier %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Jusqu&apos;à %1 – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>Bonne année !</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>Joyeux Noël !</translation>
     </message>
 </context>
 </TS>

@@ -325,6 +325,41 @@ Opzioni:
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Altra data...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Avvisa il giorno</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Altra data</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Ora:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>Ogni &amp;anno</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -359,6 +394,18 @@ Opzioni:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Fino al Natale ortodosso – 7 gennaio %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Fino a %1 – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>Buon anno!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>Buon Natale!</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,41 @@ Opcje:
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Inna data...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Powiadom w dniu</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Inna data</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Godzina:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Co roku</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -362,6 +397,18 @@ Opcje:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Do prawosławnego Bożego Narodzenia – 7 stycznia %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Do wydarzenia „%1” – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>Szczęśliwego Nowego Roku!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>Wesołych Świąt!</translation>
     </message>
 </context>
 </TS>

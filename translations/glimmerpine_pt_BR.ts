@@ -325,6 +325,41 @@ Opções:
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Outra data...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Avisar no dia</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Outra data</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>Todo &amp;ano</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -359,6 +394,18 @@ Opções:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>Até o Natal ortodoxo – 7 de janeiro de %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>Até %1 – %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>Feliz Ano Novo!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>Feliz Natal!</translation>
     </message>
 </context>
 </TS>

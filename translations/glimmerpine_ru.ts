@@ -328,6 +328,41 @@ Options:
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Другая дата...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Уведомить в этот день</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Другая дата</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Дата:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Время:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Каждый год</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -362,6 +397,18 @@ Options:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>До православного Рождества — 7 января %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>До события «%1» — %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>С Новым годом!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>С Рождеством!</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,41 @@ Options:
         <source>Exit</source>
         <translation>Вийти</translation>
     </message>
+    <message>
+        <source>Another Date...</source>
+        <translation>Інша дата...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Notify on the Day</source>
+        <translation>Сповістити в цей день</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Інша дата</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Дата:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Час:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Щороку</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>
@@ -362,6 +397,18 @@ Options:
     <message>
         <source>Till Julian Christmas - January 7 %1</source>
         <translation>До Різдва за юліанським календарем — 7 січня %1</translation>
+    </message>
+    <message>
+        <source>Till %1 - %2</source>
+        <translation>До події «%1» — %2</translation>
+    </message>
+    <message>
+        <source>Happy New Year!</source>
+        <translation>З Новим роком!</translation>
+    </message>
+    <message>
+        <source>Merry Christmas!</source>
+        <translation>З Різдвом Христовим!</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "countdown/Countdown.h"
 #include "forms/uFrmVQCountdownClock.h"
@@ -73,15 +74,32 @@ void TfrmVQCountdownClock::CaptionOccasions() {
 }
 
 void TfrmVQCountdownClock::DueDateClick(QAction* sender) {
-  const OccasionTexts* texts = TextsOf(sender->data().toInt());
-  const QString tip =
-      texts ? Translated(texts->Tip).arg(sender->property(kYearProperty).toString()) : QString();
+  const platform::TDateTime now = env_.Clock->Now();
+  const countdown::OwnOccasion* own = OwnOccasionOf(sender);
+  std::optional<platform::TDateTime> due;
+  QString tip;
+  if (own != nullptr) {
+    // Its caption follows its next moment, which a yearly one moves on.
+    due = countdown::OwnDueDate(*own, now);
+    const QString name = QString::fromStdString(own->Name);
+    const QString date = QString::fromStdString(countdown::OwnDateText(*due));
+    CaptionOwnItem(sender, *own, *due);
+    tip = Translated(QT_TRANSLATE_NOOP("Occasions", "Till %1 - %2")).arg(name, date);
+    FNotifyText = name;
+  } else {
+    const OccasionTexts* texts = TextsOf(sender->data().toInt());
+    if (texts) tip = Translated(texts->Tip).arg(sender->property(kYearProperty).toString());
+    due = countdown::DueDateForTag(sender->data().toInt(), now);
+    FNotifyText = Translated(sender->data().toInt() == 1
+                                 ? QT_TRANSLATE_NOOP("Occasions", "Happy New Year!")
+                                 : QT_TRANSLATE_NOOP("Occasions", "Merry Christmas!"));
+  }
   GTooltipText = tip.toStdString();
   CreateCountdownTip(QCoreApplication::translate("Countdown", "Countdown"), tip.left(kTipMaxChars),
                      kTipBackground, kTipText);
-  if (const auto due = countdown::DueDateForTag(sender->data().toInt(), env_.Clock->Now())) {
-    FDueDate = *due;
-  }
+  if (due) FDueDate = *due;
+  // Only a moment still to come is notified: not one passed before it was chosen.
+  FNotifyTestedTo = now;
   DescribeCountdown(true);
 }
 

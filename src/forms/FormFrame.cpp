@@ -245,6 +245,7 @@ void TfrmVQCountdownClock::tmrRefreshTimer() {
   OnDrawWidget();
   DescribeCountdown();
   ChimeTest();
+  NotifyTest();
 }
 
 void TfrmVQCountdownClock::DisplayShadow1Click() {

@@ -120,6 +120,12 @@ void TfrmVQCountdownClock::CreateMenu() {
   NewYear1 = AddRadioItem(DueDate1, occasions, "NewYear1", "", 1, false);
   ChristmasJanuary71 = AddRadioItem(DueDate1, occasions, "ChristmasJanuary71", "", 2, false);
   DueDate1->addSeparator();
+  FOccasionGroup = occasions;
+  // The user's own occasions come before this item (see AddOwnOccasion).
+  AnotherDate1 = AddItem(DueDate1, "AnotherDate1", QT_TRANSLATE_NOOP("Menu", "Another Date..."));
+  Remove1 = DueDate1->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Remove")));
+  Remove1->setObjectName(QStringLiteral("Remove1"));
+  Remove1->menuAction()->setVisible(false);
 
   Skins1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Skins")));
   Sounds1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Sounds")));
@@ -143,6 +149,8 @@ void TfrmVQCountdownClock::CreateMenu() {
       AddCheckItem(Settings1, "ShowDays1", QT_TRANSLATE_NOOP("Menu", "Show Days Remaining"), true);
   ShowRandomStars1 =
       AddCheckItem(Settings1, "ShowRandomStars1", QT_TRANSLATE_NOOP("Menu", "Show Stars"), true);
+  NotifyOnTheDay1 = AddCheckItem(Settings1, "NotifyOnTheDay1",
+                                 QT_TRANSLATE_NOOP("Menu", "Notify on the Day"), true);
   m->addSeparator();
   Exit1 = AddItem(m, "Exit1", QT_TRANSLATE_NOOP("Menu", "Exit"));
 
@@ -157,6 +165,7 @@ void TfrmVQCountdownClock::CreateMenu() {
   for (QAction* occasion : occasions->actions()) {
     on(occasion, [this, occasion] { DueDateClick(occasion); });
   }
+  on(AnotherDate1, [this] { AnotherDate1Click(); });
   on(Font1, [this] { EditCurrentSkin1Click(); });
   on(chbStartup, [this] { chbStartupClick(); });
   on(OnTop1, [this] { OnTop1Click(); });
@@ -166,6 +175,9 @@ void TfrmVQCountdownClock::CreateMenu() {
   for (QAction* choice :
        {chbStartup, OnTop1, DisplayShadow1, ShowRandomStars1, EveryHour1, EveryHalfHour1, Never1,
         ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71, Font1}) {
+    QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
+  }
+  for (QAction* choice : {AnotherDate1, NotifyOnTheDay1}) {
     QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
   }
   QObject::connect(&PopupMenu1, &QMenu::aboutToShow,

@@ -30,6 +30,7 @@ void TfrmVQCountdownClock::ConnectStorage() {
       {"ChristmasJanuary71.Checked", ChristmasJanuary71},
       {"NewYear1.Checked", NewYear1},
       {"ChristmasDecember2420071.Checked", ChristmasDecember2420071},
+      {"NotifyOnTheDay1.Checked", NotifyOnTheDay1},
   };
   for (const auto& [path, item] : stored) {
     FormStorage1.AddStoredProp(
@@ -83,8 +84,12 @@ void TfrmVQCountdownClock::FormStorage1RestorePlacement() {
   OnDrawWidget();
   platform::RunHandler([this] { chbStartupClick(); });
   RestoreFont();
+  RestoreOwnOccasions();
   for (QAction* occasion : {ChristmasDecember2420071, Christmas1, ChristmasJanuary71, NewYear1}) {
     if (occasion->isChecked()) DueDateClick(occasion);
+  }
+  for (const OwnItem& own : FOwnOccasions) {
+    if (own.Item->isChecked()) DueDateClick(own.Item);
   }
 }
 
@@ -105,6 +110,7 @@ void TfrmVQCountdownClock::FormStorage1SavePlacement() {
   FormStorage1.WriteInt("FontSize", Font.Size);
   FormStorage1.WriteInt("FontColor", static_cast<std::int32_t>(Font.Color));
   FormStorage1.WriteInt("FontStyle", Font.Style);
+  SaveOwnOccasions();
 }
 
 void TfrmVQCountdownClock::chbStartupClick() {

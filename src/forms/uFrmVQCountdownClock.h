@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "countdown/OwnOccasion.h"
 #include "imaging/FrameComposer.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/clock/DateTime.h"
@@ -20,6 +22,7 @@
 #include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/CountdownTip.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/Notification.h"
 #include "platform/desktop/ScreenWatch.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
@@ -53,6 +56,8 @@ struct FormEnvironment {
   const platform::MonotonicClock* Monotonic = &platform::SteadyClock::Instance();
   // The language of the program's texts as a locale key ("de", "pt_BR"); empty for English.
   std::string Language = {};
+  // Shows a desktop notification with this summary.
+  std::function<void(const QString&)> Notify = platform::Notify;
 };
 
 // The file name (without extension) a skin or sound item of the menu stands for, as bytes.
@@ -150,6 +155,21 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // when the occasion changed or the minutes left did.
   void DescribeCountdown(bool occasionChanged = false);
 
+  // Own occasions, after the four under Due Date
+  // Asks for an occasion in the dialog and adds it.
+  void AnotherDate1Click();
+  // Adds it after the other own occasions and chooses it; false, adding nothing, at the limit.
+  bool AddOwnOccasion(const countdown::OwnOccasion& occasion);
+  void RemoveOwnOccasion(QAction* item);
+  // The own occasion an item of the "Due Date" submenu stands for, or nullptr.
+  const countdown::OwnOccasion* OwnOccasionOf(const QAction* item) const;
+  // The own occasions and their check marks from the settings, and back.
+  void RestoreOwnOccasions();
+  void SaveOwnOccasions();
+
+  // Notifies once when the chosen occasion's due moment has come since the last test.
+  void NotifyTest();
+
   // Chimes
   void ChimeTest();
   void PlaySound();
@@ -187,6 +207,9 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QAction *ChristmasDecember2420071, *Christmas1, *NewYear1, *ChristmasJanuary71;
   QAction *EveryHour1, *EveryHalfHour1, *Never1, *N5;
   QAction *Font1, *chbStartup, *OnTop1, *DisplayShadow1, *ShowDays1, *ShowRandomStars1, *Exit1;
+  QActionGroup* FOccasionGroup;
+  QAction *AnotherDate1, *NotifyOnTheDay1;
+  QMenu* Remove1;
   // They tick on in the modal loops of boxes, menus and dialogs, also in a box that a tick of
   // their own opened.
   platform::Timer tmrRefresh, tFade;
@@ -242,11 +265,28 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   std::string GTooltipText;
   // Days, hours and minutes left when the description was last handed to the window.
   std::array<double, 3> FDescribedMinute{-1, -1, -1};
+  struct OwnItem {
+    countdown::OwnOccasion Occasion;
+    QAction* Item;
+  };
+  std::vector<OwnItem> FOwnOccasions;  // in menu order
+  // The notification's text for the chosen occasion, the moment up to which its due moment has
+  // been looked for, and the moments notified, by text.
+  QString FNotifyText;
+  platform::TDateTime FNotifyTestedTo = 0;
+  std::vector<std::pair<QString, platform::TDateTime>> FNotified;
+  // Stored own occasions that make none are told once, at the first restore.
+  bool FOwnFaultsTold = false;
 
  private:
   void CreateComponents();
   void CreateMenu();
   void CreateTrayIcon();
+  // An own occasion's item, unchecked, and its "Remove" entry.
+  QAction* AddOwnItem(const countdown::OwnOccasion& occasion);
+  // "Name - date" of its moment due then.
+  void CaptionOwnItem(QAction* item, const countdown::OwnOccasion& occasion,
+                      platform::TDateTime due);
   void ConnectStorage();
   void SaveAsOnClose(platform::HandlerRunner run);
   void StartRefreshTimer();

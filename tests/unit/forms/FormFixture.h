@@ -53,7 +53,8 @@ class FormFixture : public ::testing::Test {
   void CreateForm() {
     form = std::make_unique<TfrmVQCountdownClock>(FormEnvironment{
         &clock, folder_, folder_ / "glimmerpine", folder_ / "config" / "FREEGlimmerpine.ini",
-        UserFolder(), &monotonic, language});
+        UserFolder(), &monotonic, language,
+        [this](const QString& summary) { notifications.push_back(summary); }});
   }
 
   static void WritePng(const std::filesystem::path& path, int w, int h, QColor colour) {
@@ -74,4 +75,5 @@ class FormFixture : public ::testing::Test {
   std::unique_ptr<TfrmVQCountdownClock> form;
   std::vector<std::string> boxes;
   std::string language;  // of the catalogue the test loads, for the autostart entry
+  std::vector<QString> notifications;  // the desktop notifications the form asked for
 };

@@ -39,10 +39,12 @@ TEST_F(MenuTest, TreeInDisplayOrderWithItsMarks) {
   EXPECT_EQ(form->PopupMenu1.defaultAction(), form->ShowHide1);
   EXPECT_EQ(Captions(form->DueDate1),
             (QStringList{"Christmas - December 24 2026", "Christmas - December 25 2026*",
-                         "New Year - January 1 2027", "Julian Christmas - January 7 2027", "-"}));
+                         "New Year - January 1 2027", "Julian Christmas - January 7 2027", "-",
+                         "Another Date...", "Remove"}));
+  EXPECT_FALSE(form->Remove1->menuAction()->isVisible());  // while there is nothing to remove
   EXPECT_EQ(Captions(form->Settings1),
             (QStringList{"Load at Startup*", "Always On Top*", "Display Shadow*",
-                         "Show Days Remaining*", "Show Stars*"}));
+                         "Show Days Remaining*", "Show Stars*", "Notify on the Day*"}));
   EXPECT_EQ(form->Download1->actions().size(), 2);
 }
 

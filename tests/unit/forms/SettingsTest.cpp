@@ -27,7 +27,7 @@ TEST_F(SettingsTest, FirstShowWithoutSettingsGivesTheDefaultsAndRegistersAutosta
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(SettingsTest, HidingWritesThe29ValuesInTheirOrder) {
+TEST_F(SettingsTest, HidingWritesItsValuesInTheirOrder) {
   CreateForm();
   form->SetVisible(true);
   form->NewYear1->trigger();
@@ -58,6 +58,7 @@ TEST_F(SettingsTest, HidingWritesThe29ValuesInTheirOrder) {
                                              "ChristmasJanuary71_Checked",
                                              "NewYear1_Checked",
                                              "ChristmasDecember2420071_Checked",
+                                             "NotifyOnTheDay1_Checked",
                                              "foundPlace",
                                              "SelectedWeather",
                                              "sSkinName",
@@ -65,7 +66,8 @@ TEST_F(SettingsTest, HidingWritesThe29ValuesInTheirOrder) {
                                              "FontName",
                                              "FontSize",
                                              "FontColor",
-                                             "FontStyle"}));
+                                             "FontStyle",
+                                             "OwnOccasionCount"}));
   EXPECT_EQ(SavedValue("Visible"), "0");
   EXPECT_EQ(SavedValue("ShowHide1_Checked"), "False");
   EXPECT_EQ(SavedValue("NewYear1_Checked"), "True");
