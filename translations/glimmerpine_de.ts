@@ -327,7 +327,7 @@ Optionen:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Anderes Datum...</translation>
+        <translation>Anderes Datum…</translation>
     </message>
     <message>
         <source>Remove</source>

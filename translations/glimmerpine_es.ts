@@ -327,7 +327,7 @@ Opciones:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Otra fecha...</translation>
+        <translation>Otra fecha…</translation>
     </message>
     <message>
         <source>Remove</source>

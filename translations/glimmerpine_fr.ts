@@ -327,7 +327,7 @@ Options :
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Autre date...</translation>
+        <translation>Autre date…</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -327,7 +327,7 @@ Opzioni:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Altra data...</translation>
+        <translation>Altra data…</translation>
     </message>
     <message>
         <source>Remove</source>

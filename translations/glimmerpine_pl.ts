@@ -330,7 +330,7 @@ Opcje:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Inna data...</translation>
+        <translation>Inna data…</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -327,7 +327,7 @@ Opções:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Outra data...</translation>
+        <translation>Outra data…</translation>
     </message>
     <message>
         <source>Remove</source>

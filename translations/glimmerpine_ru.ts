@@ -330,7 +330,7 @@ Options:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Другая дата...</translation>
+        <translation>Другая дата…</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -330,7 +330,7 @@ Options:
     </message>
     <message>
         <source>Another Date...</source>
-        <translation>Інша дата...</translation>
+        <translation>Інша дата…</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -74,6 +74,6 @@ class FormFixture : public ::testing::Test {
   ManualMonotonicClock monotonic;
   std::unique_ptr<TfrmVQCountdownClock> form;
   std::vector<std::string> boxes;
-  std::string language;  // of the catalogue the test loads, for the autostart entry
+  std::string language;                // of the catalogue the test loads, for the autostart entry
   std::vector<QString> notifications;  // the desktop notifications the form asked for
 };
