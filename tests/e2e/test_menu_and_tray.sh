@@ -97,8 +97,9 @@ wait_for 5 test -s "$(settings_file)" || fail "hiding wrote no settings"
 expected_names="FormVersion Flags ShowCmd PixelsPerInch MinMaxPos(1280x800) MinMaxPos NormPos(1280x800)
 NormPos Visible chbStartup_Checked DisplayShadow1_Checked OnTop1_Checked ShowHide1_Checked
 EveryHalfHour1_Checked EveryHour1_Checked Never1_Checked ShowRandomStars1_Checked Christmas1_Checked
-ChristmasJanuary71_Checked NewYear1_Checked ChristmasDecember2420071_Checked foundPlace
-SelectedWeather sSkinName sSoundName FontName FontSize FontColor FontStyle"
+ChristmasJanuary71_Checked NewYear1_Checked ChristmasDecember2420071_Checked LockPosition1_Checked
+foundPlace SelectedWeather sSkinName sSoundName FontName FontSize FontColor FontStyle SizePercent
+ChimeVolume"
 [ "$(ini_names | tr '\n' ' ')" = "$(echo $expected_names) " ] ||
   fail "settings names after hiding: $(ini_names | tr '\n' ' ')"
 check() { [ "$(ini_value "$1")" = "$2" ] || fail "$1 is '$(ini_value "$1")', expected '$2'"; }
@@ -118,7 +119,7 @@ check FontSize 28
 check FontName DS-Digital
 check FontColor 16777215
 check FontStyle 0
-pass "hiding saves the 29 values in order with every choice"
+pass "hiding saves the 32 values in order with every choice"
 
 # Hidden, the tray icon still opens the menu; a second click shows the ornament as it was.
 click_window "$ICON" 3
