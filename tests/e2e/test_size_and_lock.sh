@@ -100,6 +100,13 @@ read -r w2 h2 <<<"$(frame_size 2)"
 [ $((w2 - 2 * w1)) -ge -2 ] && [ $((w2 - 2 * w1)) -le 2 ] && [ $((h2 - 2 * h1)) -ge -2 ] &&
   [ $((h2 - 2 * h1)) -le 2 ] || fail "the frame at 200 % is ${w2}x$h2, at 100 % ${w1}x$h1"
 pass "at 200 % the window is twice the size (${w2}x$h2) from the same place and shows the frame at scale 2"
+convert "$E2E_DIR/frame2.png" -alpha extract -depth 8 "gray:$E2E_DIR/frame2.alpha"
+convert "$E2E_DIR/shown2.png" -alpha off -transparent "$WALLPAPER" -alpha extract -depth 8 \
+  "gray:$E2E_DIR/shown2.alpha"
+python3 "$(dirname "$0")/input_shape.py" "$E2E_DIR/frame2.alpha" "$E2E_DIR/shown2.alpha" \
+  "$w2" "$h2" "${PLACE%,*}" "${PLACE#*,}" 41 >"$E2E_DIR/shape.log" ||
+  fail "at 200 % input does not follow the visible pixels: $(grep -v '^probe' "$E2E_DIR/shape.log" | head -5)"
+pass "at 200 % exactly the visible pixels take pointer input"
 
 stop_program
 [ "$(ini_value SizePercent)" = 200 ] && [ "$(ini_value LockPosition1_Checked)" = True ] ||
