@@ -326,6 +326,54 @@ Optionen:
         <translation>Beenden</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Designordner öffnen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Leise</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Laut</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Jetzt abspielen</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Position sperren</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75&#xa0;%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200&#xa0;%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Anderes Datum…</translation>
     </message>

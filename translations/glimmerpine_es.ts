@@ -326,6 +326,54 @@ Opciones:
         <translation>Salir</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Abrir la carpeta de aspectos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Reproducir ahora</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Bloquear posición</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75&#xa0;%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200&#xa0;%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Otra fecha…</translation>
     </message>

@@ -326,6 +326,54 @@ Options :
         <translation>Quitter</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Ouvrir le dossier des habillages</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Écouter maintenant</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Verrouiller la position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75&#x202f;%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#x202f;%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150&#x202f;%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200&#x202f;%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Autre date…</translation>
     </message>

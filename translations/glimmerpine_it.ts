@@ -326,6 +326,54 @@ Opzioni:
         <translation>Esci</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Apri la cartella dei temi</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Riproduci ora</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Blocca posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Altra data…</translation>
     </message>

@@ -329,6 +329,54 @@ Opcje:
         <translation>Zakończ</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Otwórz folder skórek</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Cicha</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalna</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Głośna</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Odtwórz teraz</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Zablokuj położenie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Inna data…</translation>
     </message>

@@ -326,6 +326,54 @@ Opções:
         <translation>Sair</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Abrir a pasta de temas</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Tocar agora</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Travar posição</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Outra data…</translation>
     </message>

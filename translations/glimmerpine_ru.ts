@@ -329,6 +329,54 @@ Options:
         <translation>Выход</translation>
     </message>
     <message>
+        <source>Open Skins Folder</source>
+        <translation>Открыть папку оформлений</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Тихая</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Громкая</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Воспроизвести сейчас</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Закрепить положение</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75&#xa0;%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200&#xa0;%</translation>
+    </message>
+    <message>
         <source>Another Date...</source>
         <translation>Другая дата…</translation>
     </message>

@@ -363,6 +363,54 @@ Options:
         <source>&amp;Every year</source>
         <translation>&amp;Щороку</translation>
     </message>
+    <message>
+        <source>Open Skins Folder</source>
+        <translation>Відкрити теку оформлень</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Гучність</translation>
+    </message>
+    <message>
+        <source>Quiet</source>
+        <translation>Тиха</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Звичайна</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Гучна</translation>
+    </message>
+    <message>
+        <source>Play Now</source>
+        <translation>Відтворити зараз</translation>
+    </message>
+    <message>
+        <source>Lock Position</source>
+        <translation>Закріпити положення</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75&#xa0;%</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>Occasions</name>

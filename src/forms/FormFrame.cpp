@@ -71,8 +71,7 @@ void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
     png.LoadFromFile(path);
     AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
   }
-  if (std::optional<platform::Message> over =
-          FrameOverLimit(bitmap.get(), Window.devicePixelRatioF()))
+  if (std::optional<platform::Message> over = FrameOverLimit(bitmap.get(), FrameRatio()))
     throw FrameTooLarge(platform::FileError(
         QT_TRANSLATE_NOOP("Errors", "Cannot show the skin \"%1\": %2"), path,
         platform::Message(QT_TRANSLATE_NOOP("Errors", "its frame would be %1"), {*over})));
@@ -223,7 +222,7 @@ void TfrmVQCountdownClock::ReleaseFramePictures() {
 void TfrmVQCountdownClock::OnDrawWidget() {
   if (!Visible()) return;
   AdvanceStars();
-  const double ratio = Window.devicePixelRatioF();
+  const double ratio = FrameRatio();
   const platform::Bitmap* frame = nullptr;
   try {
     frame = &ComposeNextFrame(ratio, changed_);
@@ -238,7 +237,22 @@ void TfrmVQCountdownClock::OnDrawWidget() {
   }
   FFrameRefused.clear();
   if (frame->Width() == 0 || frame->Height() == 0) return;
-  Window.UpdateLayered(*frame, QPoint(Left, Top), ratio, &changed_);
+  // The window shows each frame pixel on one screen pixel: at another size it is larger.
+  Window.UpdateLayered(*frame, QPoint(Left, Top), Window.devicePixelRatioF(), &changed_);
+}
+
+int TfrmVQCountdownClock::SizePercent() const {
+  return Sizes->checkedAction()->data().toInt();
+}
+
+double TfrmVQCountdownClock::FrameRatio() const {
+  // The sizes are exact in binary: at 100 % the ratio is the screen's, to the last bit.
+  return Window.devicePixelRatioF() * (SizePercent() / 100.0);
+}
+
+void TfrmVQCountdownClock::SizeClick() {
+  OnDrawWidget();
+  if (Visible()) KeepOrnamentVisible();
 }
 
 void TfrmVQCountdownClock::tmrRefreshTimer() {

@@ -141,7 +141,7 @@ void TfrmVQCountdownClock::FormActivate() {
 }
 
 void TfrmVQCountdownClock::FormMouseMove(Qt::MouseButtons buttons) {
-  if (buttons & Qt::LeftButton) Window.StartDrag();
+  if ((buttons & Qt::LeftButton) && !LockPosition1->isChecked()) Window.StartDrag();
 }
 
 void TfrmVQCountdownClock::FormHide() {

@@ -11,6 +11,8 @@
 #include "platform/desktop/FontDialog.h"
 #include "platform/desktop/LateTrayItem.h"
 #include "platform/desktop/MenuAccessible.h"
+#include "platform/desktop/Shell.h"
+#include "platform/storage/FileErrors.h"
 
 namespace {
 
@@ -72,10 +74,11 @@ std::vector<std::string> BaseNamesIn(const std::vector<std::filesystem::path>& f
 
 // A skin or sound item: captioned by the file's base name (bytes that are not UTF-8 shown as
 // U+FFFD) and holding the name's bytes for the click; radio-styled, checked when it is the
-// current one.
-void AddFileItem(QMenu* menu, const std::string& name, bool checked,
+// current one. Put before `end`, the separator after the list.
+void AddFileItem(QMenu* menu, QAction* end, const std::string& name, bool checked,
                  std::function<void(QAction*)> onClick) {
-  QAction* item = menu->addAction(MenuCaption(name));
+  auto* item = new QAction(MenuCaption(name), menu);
+  menu->insertAction(end, item);
   item->setObjectName(QString::fromStdString(name));
   item->setData(QByteArray::fromStdString(name));
   item->setCheckable(true);
@@ -84,6 +87,16 @@ void AddFileItem(QMenu* menu, const std::string& name, bool checked,
   QObject::connect(item, &QAction::triggered, item, [item, onClick = std::move(onClick)] {
     platform::RunHandler([&] { onClick(item); });
   });
+}
+
+// The items after `first` (from the top when it is null) up to `end`.
+void RemoveItemsBetween(QMenu* menu, const QAction* first, const QAction* end) {
+  const QList<QAction*> items = menu->actions();
+  qsizetype i = first ? items.indexOf(first) + 1 : 0;
+  for (; items[i] != end; ++i) {
+    menu->removeAction(items[i]);
+    delete items[i];
+  }
 }
 
 // Every showing restores the check marks, skin, sound and font from the settings file, so a
@@ -128,6 +141,9 @@ void TfrmVQCountdownClock::CreateMenu() {
   Remove1->menuAction()->setVisible(false);
 
   Skins1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Skins")));
+  SkinsEnd = Skins1->addSeparator();
+  OpenSkinsFolder1 =
+      AddItem(Skins1, "OpenSkinsFolder1", QT_TRANSLATE_NOOP("Menu", "Open Skins Folder"));
   Sounds1 = m->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Sounds")));
   auto* frequency = new QActionGroup(Sounds1);
   EveryHour1 = AddRadioItem(Sounds1, frequency, "EveryHour1",
@@ -136,6 +152,16 @@ void TfrmVQCountdownClock::CreateMenu() {
                                 QT_TRANSLATE_NOOP("Menu", "Every Half Hour"), 0, false);
   Never1 = AddRadioItem(Sounds1, frequency, "Never1", QT_TRANSLATE_NOOP("Menu", "Never"), 0, false);
   N5 = Sounds1->addSeparator();
+  SoundsEnd = Sounds1->addSeparator();
+  Volume1 = Sounds1->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Volume")));
+  Volumes = new QActionGroup(Volume1);
+  AddRadioItem(Volume1, Volumes, "Quiet1", QT_TRANSLATE_NOOP("Menu", "Quiet"),
+               static_cast<int>(sound::ChimeVolume::Quiet), false);
+  AddRadioItem(Volume1, Volumes, "Normal1", QT_TRANSLATE_NOOP("Menu", "Normal"),
+               static_cast<int>(sound::ChimeVolume::Normal), true);
+  AddRadioItem(Volume1, Volumes, "Loud1", QT_TRANSLATE_NOOP("Menu", "Loud"),
+               static_cast<int>(sound::ChimeVolume::Loud), false);
+  PlayNow1 = AddItem(Sounds1, "PlayNow1", QT_TRANSLATE_NOOP("Menu", "Play Now"));
 
   Font1 = AddItem(m, "Font1", QT_TRANSLATE_NOOP("Menu", "Font..."));
   m->addSeparator();
@@ -151,6 +177,14 @@ void TfrmVQCountdownClock::CreateMenu() {
       AddCheckItem(Settings1, "ShowRandomStars1", QT_TRANSLATE_NOOP("Menu", "Show Stars"), true);
   NotifyOnTheDay1 = AddCheckItem(Settings1, "NotifyOnTheDay1",
                                  QT_TRANSLATE_NOOP("Menu", "Notify on the Day"), true);
+  LockPosition1 =
+      AddCheckItem(Settings1, "LockPosition1", QT_TRANSLATE_NOOP("Menu", "Lock Position"), false);
+  Size1 = Settings1->addMenu(Caption(QT_TRANSLATE_NOOP("Menu", "Size")));
+  Sizes = new QActionGroup(Size1);
+  AddRadioItem(Size1, Sizes, "Size75", QT_TRANSLATE_NOOP("Menu", "75 %"), 75, false);
+  AddRadioItem(Size1, Sizes, "Size100", QT_TRANSLATE_NOOP("Menu", "100 %"), 100, true);
+  AddRadioItem(Size1, Sizes, "Size150", QT_TRANSLATE_NOOP("Menu", "150 %"), 150, false);
+  AddRadioItem(Size1, Sizes, "Size200", QT_TRANSLATE_NOOP("Menu", "200 %"), 200, false);
   m->addSeparator();
   Exit1 = AddItem(m, "Exit1", QT_TRANSLATE_NOOP("Menu", "Exit"));
 
@@ -171,13 +205,19 @@ void TfrmVQCountdownClock::CreateMenu() {
   on(OnTop1, [this] { OnTop1Click(); });
   on(DisplayShadow1, [this] { DisplayShadow1Click(); });
   on(Exit1, [this] { Exit1Click(); });
+  on(OpenSkinsFolder1, [this] { OpenSkinsFolder1Click(); });
+  on(PlayNow1, [this] { PlayNow1Click(); });
+  for (QAction* size : Sizes->actions()) on(size, [this] { SizeClick(); });
+  for (QAction* volume : Volumes->actions()) on(volume, [this] { VolumeClick(); });
   // Connected after the handlers above, so they run after them.
   for (QAction* choice :
        {chbStartup, OnTop1, DisplayShadow1, ShowRandomStars1, EveryHour1, EveryHalfHour1, Never1,
         ChristmasDecember2420071, Christmas1, NewYear1, ChristmasJanuary71, Font1}) {
     QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
   }
-  for (QAction* choice : {AnotherDate1, NotifyOnTheDay1}) {
+  QList<QAction*> choices = Sizes->actions() + Volumes->actions();
+  choices << AnotherDate1 << NotifyOnTheDay1 << LockPosition1;
+  for (QAction* choice : choices) {
     QObject::connect(choice, &QAction::triggered, choice, [this] { KeepWhileHidden(*this); });
   }
   QObject::connect(&PopupMenu1, &QMenu::aboutToShow,
@@ -208,17 +248,12 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
 }
 
 void TfrmVQCountdownClock::PopupMenu1Popup() {
-  Skins1->clear();
+  RemoveItemsBetween(Skins1, nullptr, SkinsEnd);
   for (const std::string& name : BaseNamesIn(DataFolders(), "skins", ".png")) {
     if (name.ends_with("@2x")) continue;  // a skin's drawing for HiDPI screens
     AddSkinItem(name);
   }
-  Skins1->addSeparator();
-  const QList<QAction*> sounds = Sounds1->actions();
-  for (qsizetype i = sounds.size() - 1; i >= 4; --i) {
-    Sounds1->removeAction(sounds[i]);
-    delete sounds[i];
-  }
+  RemoveItemsBetween(Sounds1, N5, SoundsEnd);
   for (const std::string& name : BaseNamesIn(DataFolders(), "sounds", ".mp3")) {
     AddSoundItem(name);
   }
@@ -229,14 +264,14 @@ std::string FileItemName(const QAction& item) {
 }
 
 void TfrmVQCountdownClock::AddSkinItem(const std::string& name) {
-  AddFileItem(Skins1, name, name == FSkinName, [this](QAction* item) {
+  AddFileItem(Skins1, SkinsEnd, name, name == FSkinName, [this](QAction* item) {
     inmSkinsClick(item);
     KeepWhileHidden(*this);
   });
 }
 
 void TfrmVQCountdownClock::AddSoundItem(const std::string& name) {
-  AddFileItem(Sounds1, name, name == FSoundName, [this](QAction* item) {
+  AddFileItem(Sounds1, SoundsEnd, name, name == FSoundName, [this](QAction* item) {
     inmSoundsClick(item);
     KeepWhileHidden(*this);
   });
@@ -250,4 +285,15 @@ void TfrmVQCountdownClock::inmSkinsClick(QAction* sender) {
 
 void TfrmVQCountdownClock::EditCurrentSkin1Click() {
   platform::ChooseFont(Font, &Window);
+}
+
+void TfrmVQCountdownClock::OpenSkinsFolder1Click() {
+  const std::filesystem::path folder = env_.UserDataFolder / "skins";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw std::runtime_error(platform::FileErrorText("Cannot make the skins folder", folder,
+                                                     platform::FileProblem(error)));
+  }
+  platform::OpenFolder(folder);
 }

@@ -1,4 +1,4 @@
-// What survives a restart: placement, check marks, skin, sound, font and occasion.
+// What survives a restart: placement, check marks, skin, sound, font, occasion, size and volume.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,6 +13,20 @@ namespace {
 // a countdown at 2000 points is a frame of hundreds of megabytes, drawn five times a second.
 constexpr std::int32_t kLargestFontSize = 512;
 constexpr std::int32_t kDefaultFontSize = 16;
+constexpr int kNormalSize = 100;
+
+// Checks the radio item tagged `tag`, or where the group has none, the one tagged `fallback`.
+void CheckTagged(const QActionGroup& group, int tag, int fallback) {
+  QAction* fallbackItem = nullptr;
+  for (QAction* item : group.actions()) {
+    if (item->data().toInt() == tag) {
+      item->setChecked(true);
+      return;
+    }
+    if (item->data().toInt() == fallback) fallbackItem = item;
+  }
+  fallbackItem->setChecked(true);
+}
 
 }  // namespace
 
@@ -31,6 +45,7 @@ void TfrmVQCountdownClock::ConnectStorage() {
       {"NewYear1.Checked", NewYear1},
       {"ChristmasDecember2420071.Checked", ChristmasDecember2420071},
       {"NotifyOnTheDay1.Checked", NotifyOnTheDay1},
+      {"LockPosition1.Checked", LockPosition1},
   };
   for (const auto& [path, item] : stored) {
     FormStorage1.AddStoredProp(
@@ -74,6 +89,12 @@ void TfrmVQCountdownClock::SetPosition(int left, int top) {
 }
 
 void TfrmVQCountdownClock::FormStorage1RestorePlacement() {
+  // The size first: the skin is judged and the frame drawn at it. Any other number is 100 %.
+  CheckTagged(*Sizes, FormStorage1.ReadInt("SizePercent", kNormalSize), kNormalSize);
+  const std::optional<sound::ChimeVolume> volume =
+      sound::ParseChimeVolume(FormStorage1.ReadText("ChimeVolume", ""));
+  CheckTagged(*Volumes, static_cast<int>(volume.value_or(sound::ChimeVolume::Normal)),
+              static_cast<int>(sound::ChimeVolume::Normal));
   FFoundPlace = FormStorage1.ReadText("foundPlace", "");
   FSelectedWeather = FormStorage1.ReadInt("SelectedWeather", 0);
   // A skin or an autostart entry that fails is reported and the restore goes on: stopping here
@@ -111,6 +132,8 @@ void TfrmVQCountdownClock::FormStorage1SavePlacement() {
   FormStorage1.WriteInt("FontColor", static_cast<std::int32_t>(Font.Color));
   FormStorage1.WriteInt("FontStyle", Font.Style);
   SaveOwnOccasions();
+  FormStorage1.WriteInt("SizePercent", SizePercent());
+  FormStorage1.WriteText("ChimeVolume", sound::ChimeVolumeName(ChosenVolume()));
 }
 
 void TfrmVQCountdownClock::chbStartupClick() {

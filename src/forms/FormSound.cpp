@@ -4,6 +4,10 @@
 #include "sound/Chime.h"
 #include "sound/mpvolume.h"
 
+sound::ChimeVolume TfrmVQCountdownClock::ChosenVolume() const {
+  return static_cast<sound::ChimeVolume>(Volumes->checkedAction()->data().toInt());
+}
+
 void TfrmVQCountdownClock::ChimeTest() {
   const int minute = platform::DecodeDateTime(env_.Clock->Now()).Minute;
   const auto frequency = EveryHalfHour1->isChecked() ? sound::ChimeFrequency::EveryHalfHour
@@ -18,6 +22,10 @@ void TfrmVQCountdownClock::ChimeTest() {
 
 void TfrmVQCountdownClock::PlaySound() {
   if (Never1->isChecked()) return;
+  PlayNow1Click();
+}
+
+void TfrmVQCountdownClock::PlayNow1Click() {
   MediaPlayer1.Close();
   const std::optional<std::filesystem::path> file =
       platform::FindDataFile(DataFolders(), sound::SoundsFolder, FSoundName, sound::SoundExtension);
@@ -38,6 +46,7 @@ void TfrmVQCountdownClock::PlaySound() {
   MediaPlayer1.SetFileName(file->string());
   MediaPlayer1.Open();
   mpvolume::SetPlayerVolume(MediaPlayer1, sound::StartVolume(FSoundName));
+  VolumeClick();
   MediaPlayer1.Play();
   // Only the default sound has an envelope to run.
   if (sound::IsDefaultSound(FSoundName)) {
@@ -61,4 +70,8 @@ void TfrmVQCountdownClock::inmSoundsClick(QAction* sender) {
   FSoundName = FileItemName(*sender);
   PlaySound();
   OnDrawWidget();
+}
+
+void TfrmVQCountdownClock::VolumeClick() {
+  MediaPlayer1.SetLevel(sound::ChimeLevel(ChosenVolume(), FSoundName));
 }

@@ -31,6 +31,7 @@
 #include "platform/storage/Message.h"
 #include "platform/timers/MinuteTimer.h"
 #include "platform/timers/Timer.h"
+#include "sound/ChimeVolume.h"
 
 struct TStarState {
   std::int32_t X = 0;
@@ -97,6 +98,7 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void FormCreate();
   void FormShow();
   void FormActivate();
+  // A left drag moves the ornament, unless its position is locked.
   void FormMouseMove(Qt::MouseButtons buttons);
   void FormHide();
   void FormClose();
@@ -117,6 +119,11 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // The skin from a PNG file, named after the file; NAME@2x.png beside it is its HiDPI drawing.
   void LoadSkinFile(const std::filesystem::path& path);
   void OnDrawWidget();
+  // The ornament's size in percent (75, 100, 150 or 200), as checked in the Size submenu.
+  int SizePercent() const;
+  // Device pixels of the frame to a logical pixel: the screen's ratio times the size.
+  double FrameRatio() const;
+  void SizeClick();
   // The most a frame may cost, in device pixels: its cost grows with the square of the screen's
   // scale (a 16384-pixel square took 94 s and 2.3 GB). At most 2^24 pixels in all (64 MiB), as
   // a skin file may have, and 16384 a side, within the windows and textures of common window
@@ -175,6 +182,11 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void PlaySound();
   void tFadeTimer();
   void inmSoundsClick(QAction* sender);
+  // The chosen sound once, whatever the chimes' frequency.
+  void PlayNow1Click();
+  // The player's level for the chosen volume and sound.
+  void VolumeClick();
+  sound::ChimeVolume ChosenVolume() const;
 
   // Menu and tray
   void PopupMenu1Popup();
@@ -182,6 +194,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   void AddSoundItem(const std::string& name);
   void inmSkinsClick(QAction* sender);
   void EditCurrentSkin1Click();
+  // Makes the user's skins folder where it is missing and hands it to the desktop's opener.
+  void OpenSkinsFolder1Click();
 
   // Settings
   void FormStorage1RestorePlacement();
@@ -210,6 +224,12 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   QActionGroup* FOccasionGroup;
   QAction *AnotherDate1, *NotifyOnTheDay1;
   QMenu* Remove1;
+  QAction *LockPosition1, *PlayNow1, *OpenSkinsFolder1;
+  QMenu *Size1, *Volume1;
+  // Tagged with the size in percent, and with the volume's sound::ChimeVolume.
+  QActionGroup *Sizes, *Volumes;
+  // The separators that close the lists of skin and sound files, which each popup lists anew.
+  QAction *SkinsEnd, *SoundsEnd;
   // They tick on in the modal loops of boxes, menus and dialogs, also in a box that a tick of
   // their own opened.
   platform::Timer tmrRefresh, tFade;

@@ -84,6 +84,25 @@ chime_at Westminster 14
 plays_at Westminster -3.10 0.6 100 2500 3500 6000 || fail "other chime at 700"
 pass "another chime plays at 700 with no envelope"
 
+# "Play Now" at the volume Loud, with the chimes set to Never: the default sound once, held as
+# loud as another sound plays at Normal (700, -3.1 dB). Keys: 7 Down reach "Sounds", whose
+# frequencies, sound files and "Volume" come before "Play Now".
+down() { local i; for ((i = 0; i < $1; i++)); do printf 'Down '; done; }
+printf '[MainForm]\nsSoundName=JingleBells\nEveryHour1_Checked=False\nNever1_Checked=True\nChimeVolume=Loud\n' \
+  > "$(settings_file)"
+spawn parecord --latency-msec=20 -d test_sink.monitor --file-format=wav "$E2E_DIR/JingleBells.wav"
+recorder=$LAST_PID
+start_program
+opaque_point "$WIN"
+open_menu_at "$PX" "$PY"
+sounds=$(find "$BUILT/sounds" -maxdepth 1 -name '*.mp3' | wc -l)
+menu_keys $(down 7) Right $(down $((sounds + 4))) Return # Sounds > Play Now
+sleep 4
+kill "$PROGRAM_PID" "$recorder"
+wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
+plays_at JingleBells -3.10 1.0 500 2800 || fail "Play Now at Loud"
+pass "Play Now plays the default sound, at Loud as loud as the others"
+
 # A chime whose file is missing: one error box, not one per tick, and the program goes on.
 mkdir -p "$XDG_CONFIG_HOME/Verholt"
 printf '[MainForm]\nsSoundName=NoSuchSound\n' > "$(settings_file)"

@@ -58,7 +58,7 @@ wait_for 10 ended "$PROGRAM_PID" || fail "the program lives on without XWayland"
 wait "$PROGRAM_PID" || true
 grep -q "The X11 connection broke" "$E2E_DIR/xwayland-stderr" ||
   fail "the program did not end on the broken connection: $(cat "$E2E_DIR/xwayland-stderr")"
-[ "$(ini_names | wc -l)" = 31 ] && [ "$(ini_value FontSize)" = 22 ] ||
+[ "$(ini_names | wc -l)" = 34 ] && [ "$(ini_value FontSize)" = 22 ] ||
   fail "XWayland went: $(ini_names | wc -l) values saved, FontSize '$(ini_value FontSize)'"
 case $(ini_value NormPos) in 300,200,* | 32,32,*) ;; *) fail "XWayland went: NormPos '$(ini_value NormPos)'" ;; esac
 pass "XWayland killed: the settings saved, with the place weston showed it at ($(ini_value NormPos))"
@@ -75,7 +75,7 @@ wait_for 10 ended "$PROGRAM_PID" || fail "the program lives on without its compo
 wait "$PROGRAM_PID" || true
 grep -q "The Wayland connection broke" "$E2E_DIR/wayland-stderr" ||
   fail "the program did not end on the broken connection: $(cat "$E2E_DIR/wayland-stderr")"
-[ "$(ini_names | wc -l)" = 31 ] || fail "the compositor went: the file holds $(ini_names | wc -l) values, not 31"
+[ "$(ini_names | wc -l)" = 34 ] || fail "the compositor went: the file holds $(ini_names | wc -l) values, not 34"
 [ "$(ini_value FontSize)" = 23 ] && [ "$(ini_value sSkinName)" = nice4 ] ||
   fail "the compositor went: FontSize '$(ini_value FontSize)', skin '$(ini_value sSkinName)'"
 [[ $(ini_value NormPos) == 300,200,* ]] || fail "the compositor went: NormPos '$(ini_value NormPos)'"

@@ -98,8 +98,8 @@ expected_names="FormVersion Flags ShowCmd PixelsPerInch MinMaxPos(1280x800) MinM
 NormPos Visible chbStartup_Checked DisplayShadow1_Checked OnTop1_Checked ShowHide1_Checked
 EveryHalfHour1_Checked EveryHour1_Checked Never1_Checked ShowRandomStars1_Checked Christmas1_Checked
 ChristmasJanuary71_Checked NewYear1_Checked ChristmasDecember2420071_Checked
-NotifyOnTheDay1_Checked foundPlace SelectedWeather sSkinName sSoundName FontName FontSize FontColor
-FontStyle OwnOccasionCount"
+NotifyOnTheDay1_Checked LockPosition1_Checked foundPlace SelectedWeather sSkinName sSoundName
+FontName FontSize FontColor FontStyle OwnOccasionCount SizePercent ChimeVolume"
 [ "$(ini_names | tr '\n' ' ')" = "$(echo $expected_names) " ] ||
   fail "settings names after hiding: $(ini_names | tr '\n' ' ')"
 check() { [ "$(ini_value "$1")" = "$2" ] || fail "$1 is '$(ini_value "$1")', expected '$2'"; }

@@ -7,8 +7,10 @@
 #include <unistd.h>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/storage/FileErrors.h"
 
@@ -109,7 +111,7 @@ void MediaPlayer::AcquireDevice() {
   // stay at full level.
   Mix_VolumeMusic(MIX_MAX_VOLUME);
   Mix_HookMusicFinished(OnMusicFinished);
-  Mix_SetPostMix(&MediaPlayer::Gain, &volume_);
+  Mix_SetPostMix(&MediaPlayer::Gain, this);
   deviceHeld_ = true;
   gDeviceOwner = this;
 }
@@ -224,13 +226,27 @@ void MediaPlayer::ReleaseDeviceIfDone() {
 }
 
 // Post-mix effect on the audio thread: an exact linear gain of volume/1000.
+bool MediaPlayer::SetLevel(std::int32_t level) {
+  if (level < 0) return false;
+  level_.store(level);
+  return true;
+}
+
+void MediaPlayer::ApplyGain(std::int16_t* samples, int count, std::int32_t volume,
+                            std::int32_t level) {
+  const std::int64_t scale = std::int64_t{volume} * level;
+  constexpr std::int64_t kWhole = std::int64_t{MaxVolume} * kUnchangedLevel;
+  if (scale == kWhole) return;
+  for (int i = 0; i < count; ++i) {
+    const std::int64_t scaled = samples[i] * scale / kWhole;
+    samples[i] = static_cast<std::int16_t>(std::clamp<std::int64_t>(scaled, INT16_MIN, INT16_MAX));
+  }
+}
+
 void MediaPlayer::Gain(void* udata, std::uint8_t* stream, int len) {
-  const std::int32_t volume = static_cast<std::atomic<std::int32_t>*>(udata)->load();
-  if (volume >= MaxVolume) return;
-  auto* samples = reinterpret_cast<std::int16_t*>(stream);
-  const int count = len / static_cast<int>(sizeof(std::int16_t));
-  for (int i = 0; i < count; ++i)
-    samples[i] = static_cast<std::int16_t>(samples[i] * volume / MaxVolume);
+  const auto* player = static_cast<const MediaPlayer*>(udata);
+  ApplyGain(reinterpret_cast<std::int16_t*>(stream), len / static_cast<int>(sizeof(std::int16_t)),
+            player->volume_.load(), player->level_.load());
 }
 
 }  // namespace platform

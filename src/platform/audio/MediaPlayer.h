@@ -84,6 +84,14 @@ class MediaPlayer {
   // The volume of the open sound as last set; 0 with no sound open.
   std::int32_t Volume() const { return IsOpen() ? volume_.load() : 0; }
 
+  // A gain on top of the volume, in thousandths (1000 leaves the sound as it is, 2000 doubles
+  // it), kept across sounds: the listener's loudness, which a sound's envelope never reads back.
+  // A negative level changes nothing and returns false.
+  bool SetLevel(std::int32_t level);
+  std::int32_t Level() const { return level_.load(); }
+  // Samples scaled by volume/1000 times level/1000, clipped to 16 bits.
+  static void ApplyGain(std::int16_t* samples, int count, std::int32_t volume, std::int32_t level);
+
   // Gives the audio device back once the sound has played to its end. Cheap (one atomic
   // read while nothing has ended); meant to be called on every refresh tick.
   void ReleaseDeviceIfDone();
@@ -105,6 +113,8 @@ class MediaPlayer {
   std::int32_t durationMs_ = -1;
   std::int32_t positionMs_ = 0;  // position while not playing
   std::atomic<std::int32_t> volume_{MaxVolume};
+  static constexpr std::int32_t kUnchangedLevel = 1000;
+  std::atomic<std::int32_t> level_{kUnchangedLevel};
 };
 
 }  // namespace platform

@@ -59,6 +59,42 @@ TEST_F(ChimeTest, NeverPlaysNothingNotEvenAChosenSound) {
   EXPECT_EQ(form->FSoundName, "JingleBells");
 }
 
+// "Play Now" plays the chosen sound whatever the frequency; the chosen volume sets the player's
+// level for that sound, at once while it plays and for each sound that starts.
+TEST_F(ChimeTest, PlayNowPlaysTheChosenSoundAtTheChosenVolume) {
+  std::filesystem::copy_file(std::filesystem::path(GLIMMER_PROGRAM_DIR) / "sounds" / "MusicBox.mp3",
+                             folder_ / "sounds" / "MusicBox.mp3");
+  form->Never1->trigger();
+  form->PlayNow1->trigger();
+  ASSERT_TRUE(form->MediaPlayer1.IsPlaying());
+  EXPECT_EQ(form->MediaPlayer1.FileName(), (folder_ / "sounds" / "JingleBells.mp3").string());
+  EXPECT_EQ(form->MediaPlayer1.Volume(), 0);  // the envelope swells in as at a chime
+  EXPECT_TRUE(form->tFade.Enabled());
+  EXPECT_EQ(form->MediaPlayer1.Level(), 1000);
+
+  struct Case {
+    const char* volume;
+    const char* sound;
+    std::int32_t level;
+  } const cases[] = {
+      {"Loud", "JingleBells", 11667}, {"Quiet", "JingleBells", 500}, {"Loud", "MusicBox", 1000},
+      {"Quiet", "MusicBox", 500},     {"Normal", "MusicBox", 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.volume << " " << c.sound);
+    form->FSoundName = c.sound;
+    for (QAction* item : form->Volume1->actions()) {
+      if (item->text() == c.volume) item->trigger();
+    }
+    EXPECT_EQ(form->MediaPlayer1.Level(), c.level);
+    form->MediaPlayer1.Close();
+    form->PlayNow1->trigger();
+    EXPECT_TRUE(form->MediaPlayer1.IsPlaying());
+    EXPECT_EQ(form->MediaPlayer1.Level(), c.level);
+  }
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 TEST_F(ChimeTest, AMissingSoundIsReportedOnceInItsMinuteAndStaysChosen) {
   form->FSoundName = "Gone";
   TickAt(11, 0);

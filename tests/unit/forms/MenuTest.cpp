@@ -42,9 +42,15 @@ TEST_F(MenuTest, TreeInDisplayOrderWithItsMarks) {
                          "New Year - January 1 2027", "Julian Christmas - January 7 2027", "-",
                          "Another Date...", "Remove"}));
   EXPECT_FALSE(form->Remove1->menuAction()->isVisible());  // while there is nothing to remove
-  EXPECT_EQ(Captions(form->Settings1),
-            (QStringList{"Load at Startup*", "Always On Top*", "Display Shadow*",
-                         "Show Days Remaining*", "Show Stars*", "Notify on the Day*"}));
+  EXPECT_EQ(
+      Captions(form->Settings1),
+      (QStringList{"Load at Startup*", "Always On Top*", "Display Shadow*", "Show Days Remaining*",
+                   "Show Stars*", "Notify on the Day*", "Lock Position", "Size"}));
+  EXPECT_EQ(Captions(form->Size1), (QStringList{"75 %", "100 %*", "150 %", "200 %"}));
+  EXPECT_EQ(Captions(form->Skins1), (QStringList{"-", "Open Skins Folder"}));
+  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-",
+                                                  "-", "Volume", "Play Now"}));
+  EXPECT_EQ(Captions(form->Volume1), (QStringList{"Quiet", "Normal*", "Loud"}));
   EXPECT_EQ(form->Download1->actions().size(), 2);
 }
 
@@ -135,11 +141,13 @@ TEST_F(MenuTest, PopupListsFilesSortedWithoutCaseSkippingHiddenFilesAndFolders) 
   // Twice: the second rebuild replaces the file items instead of adding to them.
   form->PopupMenu1Popup();
   form->PopupMenu1Popup();
-  EXPECT_EQ(Captions(form->Skins1), (QStringList{"nice4*", "white", "x.backup", "Zeta", "-"}));
-  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-",
-                                                  "aurora", "Jingle Bells*"}));
+  EXPECT_EQ(Captions(form->Skins1),
+            (QStringList{"nice4*", "white", "x.backup", "Zeta", "-", "Open Skins Folder"}));
+  EXPECT_EQ(Captions(form->Sounds1),
+            (QStringList{"Every Hour*", "Every Half Hour", "Never", "-", "aurora", "Jingle Bells*",
+                         "-", "Volume", "Play Now"}));
   for (QAction* item : form->Skins1->actions()) {
-    if (!item->isSeparator()) {
+    if (!item->isSeparator() && item != form->OpenSkinsFolder1) {
       EXPECT_EQ(item->objectName(), item->text());
     }
   }
@@ -147,14 +155,16 @@ TEST_F(MenuTest, PopupListsFilesSortedWithoutCaseSkippingHiddenFilesAndFolders) 
   // The mark compares names exactly.
   form->FSkinName = "Nice4";
   form->PopupMenu1Popup();
-  EXPECT_EQ(Captions(form->Skins1), (QStringList{"nice4", "white", "x.backup", "Zeta", "-"}));
+  EXPECT_EQ(Captions(form->Skins1),
+            (QStringList{"nice4", "white", "x.backup", "Zeta", "-", "Open Skins Folder"}));
 }
 
 TEST_F(MenuTest, WithoutASoundsFolderOnlyTheFrequenciesRemain) {
   std::filesystem::remove_all(folder_ / "sounds");
   CreateForm();
   form->PopupMenu1Popup();
-  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-"}));
+  EXPECT_EQ(Captions(form->Sounds1), (QStringList{"Every Hour*", "Every Half Hour", "Never", "-",
+                                                  "-", "Volume", "Play Now"}));
 }
 
 TEST_F(MenuTest, UserFilesJoinTheListsOnceAndWinOverShippedOnes) {
@@ -171,14 +181,16 @@ TEST_F(MenuTest, UserFilesJoinTheListsOnceAndWinOverShippedOnes) {
   CreateForm();
 
   form->PopupMenu1Popup();
-  EXPECT_EQ(Captions(form->Skins1), (QStringList{"Aurora", "nice4*", "white", "-"}));
+  EXPECT_EQ(Captions(form->Skins1),
+            (QStringList{"Aurora", "nice4*", "white", "-", "Open Skins Folder"}));
   EXPECT_EQ(Captions(form->Sounds1),
-            (QStringList{"Every Hour*", "Every Half Hour", "Never", "-", "aurora", "MusicBox"}));
+            (QStringList{"Every Hour*", "Every Half Hour", "Never", "-", "aurora", "MusicBox", "-",
+                         "Volume", "Play Now"}));
 
   EXPECT_EQ(form->FSkinBitmap->Width(), 50);
   form->LoadSkin("white");
   EXPECT_EQ(form->FSkinBitmap->Width(), 120);
-  form->inmSoundsClick(form->Sounds1->actions().back());
+  form->inmSoundsClick(Item(form->Sounds1, "MusicBox"));
   EXPECT_EQ(form->MediaPlayer1.FileName(), (user / "sounds" / "MusicBox.mp3").string());
   EXPECT_TRUE(form->MediaPlayer1.IsOpen());
 }

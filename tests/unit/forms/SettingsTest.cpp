@@ -59,6 +59,7 @@ TEST_F(SettingsTest, HidingWritesItsValuesInTheirOrder) {
                                              "NewYear1_Checked",
                                              "ChristmasDecember2420071_Checked",
                                              "NotifyOnTheDay1_Checked",
+                                             "LockPosition1_Checked",
                                              "foundPlace",
                                              "SelectedWeather",
                                              "sSkinName",
@@ -67,7 +68,9 @@ TEST_F(SettingsTest, HidingWritesItsValuesInTheirOrder) {
                                              "FontSize",
                                              "FontColor",
                                              "FontStyle",
-                                             "OwnOccasionCount"}));
+                                             "OwnOccasionCount",
+                                             "SizePercent",
+                                             "ChimeVolume"}));
   EXPECT_EQ(SavedValue("Visible"), "0");
   EXPECT_EQ(SavedValue("ShowHide1_Checked"), "False");
   EXPECT_EQ(SavedValue("NewYear1_Checked"), "True");
@@ -159,6 +162,50 @@ TEST_F(SettingsTest, ChoicesMadeWhileHiddenSurviveTheNextShow) {
   EXPECT_FALSE(std::filesystem::exists(AutostartEntry()));
   EXPECT_EQ(form->FDueDate, EncodeDate(2027, 1, 7));
   EXPECT_TRUE(boxes.empty());
+}
+
+// Lock, size and volume: chosen in the menu (also while hidden), saved, and restored by the next
+// program; values the menu does not offer restore the defaults, and a file without them too.
+TEST_F(SettingsTest, LockSizeAndVolumeSurviveARestart) {
+  CreateForm();
+  form->SetVisible(true);
+  form->SetVisible(false);
+  form->LockPosition1->trigger();
+  Item(form->Size1, "200 %")->trigger();
+  Item(form->Volume1, "Loud")->trigger();
+  form.reset();
+  EXPECT_EQ(SavedValue("LockPosition1_Checked"), "True");
+  EXPECT_EQ(SavedValue("SizePercent"), "200");
+  EXPECT_EQ(SavedValue("ChimeVolume"), "Loud");
+
+  struct Case {
+    std::string stored;
+    bool locked;
+    int size;
+    const char* volume;
+  } const cases[] = {
+      {"LockPosition1_Checked=True\nSizePercent=200\nChimeVolume=Loud\n", true, 200, "Loud"},
+      {"SizePercent=75\nChimeVolume=Quiet\n", false, 75, "Quiet"},
+      {"SizePercent=150\nChimeVolume=Normal\n", false, 150, "Normal"},
+      {"", false, 100, "Normal"},
+      {"SizePercent=130\nChimeVolume=loud\n", false, 100, "Normal"},
+      {"SizePercent=big\nChimeVolume=\n", false, 100, "Normal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteSettings(c.stored);
+    CreateForm();
+    form->SetVisible(true);
+    EXPECT_EQ(form->LockPosition1->isChecked(), c.locked);
+    EXPECT_EQ(form->SizePercent(), c.size);
+    EXPECT_EQ(form->Volumes->checkedAction()->text(), c.volume);
+    EXPECT_EQ(form->Sizes->checkedAction()->text(), QString::number(c.size) + " %");
+    form->SetVisible(false);
+    EXPECT_EQ(SavedValue("SizePercent"), std::to_string(c.size));
+    EXPECT_EQ(SavedValue("ChimeVolume"), c.volume);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    form.reset();
+  }
 }
 
 // A stored skin or sound name leads to a file directly in its folder or to none: names that
