@@ -235,6 +235,10 @@ Optionen:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Die Einstellungen können nicht in &quot;%1&quot; gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Der Designordner &quot;%1&quot; kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

@@ -235,6 +235,10 @@ Opciones:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>No se puede guardar la configuración en &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta de aspectos &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

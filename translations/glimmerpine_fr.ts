@@ -235,6 +235,10 @@ Options :
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;enregistrer les paramètres dans &quot;%1&quot; : %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier des habillages &quot;%1&quot; : %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

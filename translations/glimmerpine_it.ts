@@ -235,6 +235,10 @@ Opzioni:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Impossibile salvare le impostazioni in &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare la cartella dei temi &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

@@ -238,6 +238,10 @@ Opcje:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać ustawień w &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć folderu skórek &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

@@ -235,6 +235,10 @@ Opções:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Não é possível salvar as configurações em &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar a pasta de temas &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

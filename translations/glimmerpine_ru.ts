@@ -238,6 +238,10 @@ Options:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Не удаётся сохранить настройки в &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Не удалось создать папку оформлений &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>

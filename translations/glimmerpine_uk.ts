@@ -238,6 +238,10 @@ Options:
         <source>Cannot save settings to &quot;%1&quot;: %2</source>
         <translation>Не вдається зберегти налаштування в &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot make the skins folder &quot;%1&quot;: %2</source>
+        <translation>Не вдалося створити теку оформлень &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>
@@ -340,29 +344,6 @@ Options:
         <source>Notify on the Day</source>
         <translation>Сповістити в цей день</translation>
     </message>
-</context>
-<context>
-    <name>OccasionDialog</name>
-    <message>
-        <source>Another Date</source>
-        <translation>Інша дата</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Назва:</translation>
-    </message>
-    <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Дата:</translation>
-    </message>
-    <message>
-        <source>&amp;Time:</source>
-        <translation>&amp;Час:</translation>
-    </message>
-    <message>
-        <source>&amp;Every year</source>
-        <translation>&amp;Щороку</translation>
-    </message>
     <message>
         <source>Open Skins Folder</source>
         <translation>Відкрити теку оформлень</translation>
@@ -410,6 +391,29 @@ Options:
     <message>
         <source>200 %</source>
         <translation>200&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OccasionDialog</name>
+    <message>
+        <source>Another Date</source>
+        <translation>Інша дата</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Дата:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Час:</translation>
+    </message>
+    <message>
+        <source>&amp;Every year</source>
+        <translation>&amp;Щороку</translation>
     </message>
 </context>
 <context>

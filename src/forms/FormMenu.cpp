@@ -292,8 +292,9 @@ void TfrmVQCountdownClock::OpenSkinsFolder1Click() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw std::runtime_error(platform::FileErrorText("Cannot make the skins folder", folder,
-                                                     platform::FileProblem(error)));
+    throw platform::UserError(
+        platform::FileError(QT_TRANSLATE_NOOP("Errors", "Cannot make the skins folder \"%1\": %2"),
+                            folder, platform::FileProblem(error)));
   }
   platform::OpenFolder(folder);
 }
