@@ -135,6 +135,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     if (xcb_connection_t* c = X11Connection()) ShowOnAllWorkspaces(c, NativeWindow());
   }
   shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());
+  Painted();
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
