@@ -9,8 +9,8 @@
 namespace platform {
 
 // The functions of SDL2_mixer and SDL2 that the player calls, found in the libraries opened at
-// run time: they and the forty libraries they bring are a third of the program's memory, and a
-// chime plays at most twice an hour.
+// run time: they and the forty libraries they bring hold some 4.5 MB, and a chime plays at most
+// twice an hour.
 struct Mixer {
   decltype(&SDL_SetHint) SetHint;
   decltype(&SDL_InitSubSystem) InitSubSystem;
