@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (;;) {
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long left = end - (now.tv_sec * 1000 + now.tv_nsec / 1000000);
-    if (left <= 0) return 0;
+    if (left <= 0) break;
     struct pollfd wait = {xcb_get_file_descriptor(c), POLLIN, 0};
     poll(&wait, 1, (int)left);
     xcb_generic_event_t* event;
@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
       }
       free(event);
     }
-    if (xcb_connection_has_error(c)) return 1;
+    if (xcb_connection_has_error(c)) break;
   }
+  const int status = xcb_connection_has_error(c) ? 1 : 0;
+  free(size);
+  xcb_disconnect(c);
+  return status;
 }
