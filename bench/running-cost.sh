@@ -92,7 +92,7 @@ percent() { awk -v t="$1" -v hz="$ticks" -v s="$span" 'BEGIN { printf "%.3f", 10
 per_second() { awk -v n="$1" -v s="$span" 'BEGIN { printf "%.1f", n / s }'; }
 
 if [ "$side_by_side" = 1 ]; then
-  # shellcheck source=side-by-side.sh
+  # shellcheck source=bench/side-by-side.sh
   source "$root/bench/side-by-side.sh"
   exit 0
 fi

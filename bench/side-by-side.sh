@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The side-by-side mode of running-cost.sh, sourced by it (see there): $program, $root, $runs,
 # $settle and $span are set.
 tools=$(realpath "${BENCH_TOOLS:-$(dirname "$program")/../bench}")
@@ -84,7 +85,7 @@ first_frames() (
 
 cores=$(nproc)
 core_of() { [ "$cores" -ge 8 ] && echo $((cores - 1 - $1)) || true; }
-kinds=(${SIDE_KINDS:-ornament bare floor ornament-2048})
+kinds=(ornament bare floor ornament-2048)
 for ((run = 1; run <= runs; run++)); do
   wait_clear_of_chime
   for k in "${!kinds[@]}"; do
