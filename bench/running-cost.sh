@@ -8,8 +8,22 @@
 #   bench/running-cost.sh [PROGRAM]     default: build-perf/glimmerpine/glimmerpine
 #   RUNS=3 SETTLE=5 SPAN=60             runs, seconds before measuring, seconds measured
 #   FONT_SIZE=256                       the countdown's font size in points (default: the program's)
+#
+#   bench/running-cost.sh --side-by-side [PROGRAM]
+# measures instead, at the same time and each on a desktop (and, with cores to spare, a core) of
+# its own: the ornament, a bare translucent Qt widget repainted every 220 ms (bench/bare_widget)
+# and the floor (bench/floor_client, which puts only the changed boxes of the ornament's frames,
+# recorded by bench/frame_boxes); then the ornament alone with a skin 2048 pixels high, and the
+# time from exec to the first frame on the screen, FIRST_RUNS times (default 10) for the
+# ornament and the bare widget. It prints the medians and their ratios. The tools are built
+# with the benchmarks (GLIMMER_BENCHMARKS=ON) beside the program: BENCH_TOOLS=DIR elsewhere.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+side_by_side=0
+if [ "${1:-}" = --side-by-side ]; then
+  side_by_side=1
+  shift
+fi
 program="$(realpath "${1:-$root/build-perf/glimmerpine/glimmerpine}")"
 runs=${RUNS:-3} settle=${SETTLE:-5} span=${SPAN:-60}
 [ -x "$program" ] || { echo "no program at $program (build the glimmerpine target)" >&2; exit 2; }
@@ -76,6 +90,12 @@ measure_once() (
 
 percent() { awk -v t="$1" -v hz="$ticks" -v s="$span" 'BEGIN { printf "%.3f", 100 * t / hz / s }'; }
 per_second() { awk -v n="$1" -v s="$span" 'BEGIN { printf "%.1f", n / s }'; }
+
+if [ "$side_by_side" = 1 ]; then
+  # shellcheck source=bench/side-by-side.sh
+  source "$root/bench/side-by-side.sh"
+  exit 0
+fi
 
 results=()
 for ((run = 1; run <= runs; run++)); do

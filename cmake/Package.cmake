@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GLIMMER_MAKER_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugin (xcb) at run time; without it the program cannot start.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt loads its platform plugin (xcb) at run time; without it the program cannot start. The
+# program opens SDL2_mixer at the first sound; 2.6 brought the duration and position it reads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-mixer-2.0-0 (>= 2.6.0)")
 # The digital face of the countdown, the opener of the web and mail links, and Qt's own texts
 # (dialog buttons and labels) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dseg, xdg-utils, qt6-translations-l10n")

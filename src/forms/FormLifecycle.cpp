@@ -1,5 +1,6 @@
 // Creation, showing, hiding, dragging and closing of the ornament's window.
 #include <QApplication>
+#include <QTimer>
 #include <QTransform>
 
 #include "countdown/Countdown.h"
@@ -68,7 +69,10 @@ void TfrmVQCountdownClock::CreateComponents() {
   FStarsAdvancedTo = env_.Monotonic->Now();
 
   CreateMenu();
-  CreateTrayIcon();
+  // The tray icon asks the session bus about trays, which can wait for the first frame; a
+  // window that starts covered may paint nothing for a while, so a second is the most it waits.
+  Window.OnFirstPaint = [this] { QTimer::singleShot(0, &Window, [this] { CreateTrayIcon(); }); };
+  QTimer::singleShot(1000, &Window, [this] { CreateTrayIcon(); });
   ConnectStorage();
 }
 

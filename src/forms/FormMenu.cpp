@@ -225,17 +225,19 @@ void TfrmVQCountdownClock::CreateMenu() {
 }
 
 void TfrmVQCountdownClock::CreateTrayIcon() {
+  if (RxTrayIcon1) return;
+  RxTrayIcon1 = std::make_unique<QSystemTrayIcon>();
   // The small sizes are drawn simpler, so the tray gets a crisp icon whatever size it asks for.
   QIcon icon(QString::fromStdString(ProgramFile("glimmerpine.png")));
   for (int size : {16, 22, 24, 32, 48, 128, 256}) {
     icon.addFile(
         QString::fromStdString(ProgramFile("icons/glimmerpine-" + std::to_string(size) + ".png")));
   }
-  RxTrayIcon1.setIcon(icon);
+  RxTrayIcon1->setIcon(icon);
   QApplication::setWindowIcon(icon);
-  RxTrayIcon1.setToolTip(QStringLiteral("Free Glimmerpine"));
-  RxTrayIcon1.setContextMenu(&PopupMenu1);
-  QObject::connect(&RxTrayIcon1, &QSystemTrayIcon::activated,
+  RxTrayIcon1->setToolTip(QStringLiteral("Free Glimmerpine"));
+  RxTrayIcon1->setContextMenu(&PopupMenu1);
+  QObject::connect(RxTrayIcon1.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      if (reason == QSystemTrayIcon::Trigger) {
                        platform::RunHandler([this] { RxTrayIcon1Click(); });
@@ -243,8 +245,8 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
                        if (QAction* item = PopupMenu1.defaultAction()) item->trigger();
                      }
                    });
-  RxTrayIcon1.show();
-  platform::LateTrayItem::Follow(RxTrayIcon1);
+  RxTrayIcon1->show();
+  platform::LateTrayItem::Follow(*RxTrayIcon1);
 }
 
 void TfrmVQCountdownClock::PopupMenu1Popup() {

@@ -236,7 +236,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   // The refresh tick while hidden: with nothing to draw, only the chime test has work, and only
   // when the minute turns.
   platform::MinuteTimer tmrMinute{*env_.Clock};
-  QSystemTrayIcon RxTrayIcon1;
+  // Made once the first frame is shown (CreateTrayIcon).
+  std::unique_ptr<QSystemTrayIcon> RxTrayIcon1;
   platform::FormStorage FormStorage1{*this, env_.SettingsFile};
   platform::MediaPlayer MediaPlayer1;
   platform::ScreenWatch ScreenWatch1{[this] { ScreenWatch1Change(); }};

@@ -1,7 +1,5 @@
 #include "platform/audio/MediaPlayer.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,54 +90,60 @@ void MediaPlayer::CheckFile() const {
 void MediaPlayer::AcquireDevice() {
   if (deviceHeld_) return;
   if (gDeviceOwner != nullptr && gDeviceOwner != this) gDeviceOwner->Close();
+  std::string problem;
+  const Mixer* mixer = OpenMixer(problem);
+  const auto noDevice = [&](const std::string& reason) {
+    CloseMixerAfter(unloadAfter_);
+    return MediaError(MediaError::Kind::NoDevice,
+                      Message(QT_TRANSLATE_NOOP("Errors", "No audio device is available: %1"),
+                              {Message::Verbatim(reason)}));
+  };
+  if (mixer == nullptr) throw noDevice(problem);
   // Without this hint SDL takes over SIGINT and SIGTERM and the program no longer ends on them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    throw MediaError(MediaError::Kind::NoDevice,
-                     Message(QT_TRANSLATE_NOOP("Errors", "No audio device is available: %1"),
-                             {Message::Verbatim(SDL_GetError())}));
-  }
+  mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) throw noDevice(mixer->GetError());
   // No format changes allowed: SDL converts, so the gain effect always sees 16-bit stereo.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
-    const std::string error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw MediaError(MediaError::Kind::NoDevice,
-                     Message(QT_TRANSLATE_NOOP("Errors", "No audio device is available: %1"),
-                             {Message::Verbatim(error)}));
+  if (mixer->OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) {
+    const std::string error = mixer->GetError();
+    mixer->QuitSubSystem(SDL_INIT_AUDIO);
+    throw noDevice(error);
   }
   // The volume is applied by Gain alone, at full precision; the mixer's own 128 steps
   // stay at full level.
-  Mix_VolumeMusic(MIX_MAX_VOLUME);
-  Mix_HookMusicFinished(OnMusicFinished);
-  Mix_SetPostMix(&MediaPlayer::Gain, this);
+  mixer->VolumeMusic(MIX_MAX_VOLUME);
+  mixer->HookMusicFinished(OnMusicFinished);
+  mixer->SetPostMix(&MediaPlayer::Gain, this);
+  mixer_ = mixer;
   deviceHeld_ = true;
   gDeviceOwner = this;
 }
 
 void MediaPlayer::ReleaseDevice() noexcept {
   if (music_ != nullptr) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mixer_->HaltMusic();
+    mixer_->FreeMusic(music_);
     music_ = nullptr;
   }
   if (!deviceHeld_) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HookMusicFinished(nullptr);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mixer_->SetPostMix(nullptr, nullptr);
+  mixer_->HookMusicFinished(nullptr);
+  mixer_->CloseAudio();
+  mixer_->QuitSubSystem(SDL_INIT_AUDIO);
+  mixer_ = nullptr;
+  CloseMixerAfter(unloadAfter_);
   deviceHeld_ = false;
   if (gDeviceOwner == this) gDeviceOwner = nullptr;
 }
 
 void MediaPlayer::LoadMusic() {
-  music_ = Mix_LoadMUS(fileName_.c_str());
+  music_ = mixer_->LoadMUS(fileName_.c_str());
   if (music_ == nullptr) {
     throw FileError(
         MediaError::Kind::Unsupported,
         QT_TRANSLATE_NOOP("Errors", "The sound file \"%1\" is not an mp3 file or is damaged"),
         fileName_);
   }
-  const double seconds = Mix_MusicDuration(music_);
+  const double seconds = mixer_->MusicDuration(music_);
   durationMs_ = seconds > 0 ? static_cast<std::int32_t>(std::lround(seconds * 1000.0)) : -1;
 }
 
@@ -170,7 +174,7 @@ bool MediaPlayer::Play() {
     return false;
   }
   gMusicFinished.store(false);
-  if (Mix_PlayMusic(music_, 0) != 0) return false;
+  if (mixer_->PlayMusic(music_, 0) != 0) return false;
   state_ = State::Playing;
   positionMs_ = 0;
   return true;
@@ -206,7 +210,7 @@ std::int32_t MediaPlayer::Position() {
 }
 
 std::int32_t MediaPlayer::MixerPosition() const {
-  const double seconds = music_ != nullptr ? Mix_GetMusicPosition(music_) : -1.0;
+  const double seconds = music_ != nullptr ? mixer_->GetMusicPosition(music_) : -1.0;
   return seconds >= 0 ? static_cast<std::int32_t>(seconds * 1000.0) : positionMs_;
 }
 

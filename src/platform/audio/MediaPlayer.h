@@ -1,11 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include <SDL2/SDL_mixer.h>
+#include "platform/audio/MixerLibrary.h"
 
 #include "platform/storage/Message.h"
 
@@ -21,7 +22,7 @@ class MediaError : public UserError {
     NotRegular,   // a device, pipe or socket: never opened, it could block
     Empty,        // zero bytes
     Unsupported,  // not an mp3 the decoder accepts, or damaged
-    NoDevice,     // no audio output could be opened
+    NoDevice,     // no audio output could be opened, or no SDL2_mixer to open it with
     NotOpen,      // Stop with no sound open
   };
   MediaError(Kind kind, Message message) : UserError(std::move(message)), kind_(kind) {}
@@ -32,6 +33,9 @@ class MediaError : public UserError {
 };
 
 // Plays one mp3 file at a time, asynchronously, on SDL2_mixer.
+//
+// SDL2_mixer is loaded when the device is first taken and unloaded once it has been given back
+// for `unloadAfter`.
 //
 // A sound is "open" from a successful Open() until Close() (or the next Open()).
 // The audio device, which costs CPU even in silence, is held only while it is needed:
@@ -51,7 +55,10 @@ class MediaPlayer {
  public:
   static constexpr std::int32_t MaxVolume = 1000;
 
-  MediaPlayer() = default;
+  static constexpr std::chrono::milliseconds UnloadAfter{std::chrono::seconds(60)};
+
+  explicit MediaPlayer(std::chrono::milliseconds unloadAfter = UnloadAfter)
+      : unloadAfter_(unloadAfter) {}
   ~MediaPlayer();
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
@@ -106,6 +113,8 @@ class MediaPlayer {
   std::int32_t MixerPosition() const;
   static void Gain(void* udata, std::uint8_t* stream, int len);
 
+  const std::chrono::milliseconds unloadAfter_;
+  const Mixer* mixer_ = nullptr;  // while the device is held
   std::string fileName_;
   State state_ = State::Closed;
   Mix_Music* music_ = nullptr;

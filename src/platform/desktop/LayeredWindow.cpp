@@ -82,7 +82,9 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shown_.shape.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
-  shown_.Repaint(*this, change);
+  // Qt hands the X server one copy of the box around all the boxes of a repaint, which the
+  // compositor then redraws whole.
+  shown_.Repaint(*this, change, X11Connection() != nullptr);
 }
 
 void LayeredWindow::ApplyShape(bool coverageChanged) {
@@ -155,6 +157,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     if (std::exchange(focusAtMap_, false)) TakeFocus();
   }
   shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());
+  Painted();
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -59,11 +59,22 @@ class OrnamentWindow : public QWidget {
   // (never where the window system tells no client its place).
   std::function<void()> OnActivate, OnMoved;
   std::function<void(bool inside)> OnHover;
+  // Once, when the window has painted its first frame: what can wait for that waits here.
+  std::function<void()> OnFirstPaint;
 
  protected:
+  // Called at the end of each paint.
+  void Painted() {
+    if (painted_) return;
+    painted_ = true;
+    if (OnFirstPaint) OnFirstPaint();
+  }
   // Screen readers meet the window as a window, with the accessible name and description that
   // its owner gives it.
   static void InstallAccessible();
+
+ private:
+  bool painted_ = false;
 };
 
 }  // namespace platform

@@ -34,9 +34,11 @@ FrameChange ShownFrame::Take(const Bitmap& bitmap, double ratio,
   return change;
 }
 
-void ShownFrame::Repaint(QWidget& window, const FrameChange& change) const {
+void ShownFrame::Repaint(QWidget& window, const FrameChange& change, bool apart) const {
   const double ratio = image.devicePixelRatio();
-  if (ratio == std::floor(ratio)) {
+  if (ratio == std::floor(ratio) && apart) {
+    for (const QRect& r : change.region) window.repaint(ToLogical(r, ratio));
+  } else if (ratio == std::floor(ratio)) {
     QRegion logical;
     for (const QRect& r : change.region) logical += ToLogical(r, ratio);
     window.update(logical);

@@ -23,8 +23,10 @@ struct ShownFrame {
   // new in full, and `resized` is set.
   FrameChange Take(const Bitmap& bitmap, double ratio, const std::vector<PixelRect>* changed,
                    bool& resized);
-  // Asks `window` to repaint where `change` says the frame changed.
-  void Repaint(QWidget& window, const FrameChange& change) const;
+  // Asks `window` to repaint where `change` says the frame changed; `apart`: each changed box
+  // on its own at once, so that the window system is handed (and damages) only these boxes and
+  // not the box around them all.
+  void Repaint(QWidget& window, const FrameChange& change, bool apart = false) const;
   // Paints the frame into `region` of `window`, each frame pixel onto one device pixel; over
   // `backdrop`, when given, as the window's picture without a compositor.
   void Paint(QWidget& window, const QRegion& region, const QImage* backdrop = nullptr) const;

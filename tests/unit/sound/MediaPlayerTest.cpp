@@ -31,6 +31,24 @@ bool AudioDeviceHeld() {
   return SDL_WasInit(SDL_INIT_AUDIO) != 0;
 }
 
+bool MixerLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libSDL2_mixer") != std::string::npos) return true;
+  return false;
+}
+
+// Runs the event loop until `done` or 10 s have passed.
+bool EventsUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
 std::string Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
   return path.string();
@@ -214,12 +232,7 @@ TEST_F(MediaPlayerTest, ASoundThatPlaysOutGivesBackTheDeviceUnasked) {
   player.SetFileName(kGoodSound);
   player.Open();
   ASSERT_TRUE(player.Play());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (AudioDeviceHeld() && std::chrono::steady_clock::now() < deadline) {
-    QCoreApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_FALSE(AudioDeviceHeld());
+  EXPECT_TRUE(EventsUntil([] { return !AudioDeviceHeld(); }));
   EXPECT_TRUE(player.IsOpen());
   EXPECT_FALSE(player.IsPlaying());
 }
@@ -235,6 +248,49 @@ TEST_F(MediaPlayerTest, OneSoundAtATimeAcrossPlayers) {
   EXPECT_TRUE(second.IsOpen());
   second.Close();
   EXPECT_FALSE(AudioDeviceHeld());
+}
+
+// The audio stack is loaded for a sound and unloaded once it has been quiet for a while; a
+// sound taken up again before that keeps it.
+TEST_F(MediaPlayerTest, TheMixerLibraryIsLoadedForASoundAndUnloadedWhenQuiet) {
+  const auto quiet = std::chrono::milliseconds(300);
+  MediaPlayer player(quiet);
+  player.SetFileName(kGoodSound);
+  ASSERT_TRUE(EventsUntil([] { return !MixerLoaded(); }));  // after the other tests' players
+  player.Open();
+  EXPECT_TRUE(MixerLoaded());
+  ASSERT_TRUE(player.Play());
+  player.Stop();
+  std::this_thread::sleep_for(quiet / 2);
+  ASSERT_TRUE(player.Play());  // within the quiet while: the close that was due is called off
+  std::this_thread::sleep_for(quiet);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(MixerLoaded());
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_TRUE(EventsUntil([] { return !MixerLoaded(); }));  // played out, then quiet
+  EXPECT_TRUE(player.IsOpen());
+  ASSERT_TRUE(player.Play());  // loaded again
+  EXPECT_TRUE(AudioDeviceHeld());
+  player.Close();
+  EXPECT_TRUE(EventsUntil([] { return !MixerLoaded(); }));
+}
+
+// Run by ctest with a stand-in for SDL2_mixer that lacks its functions first on the library
+// path (GLIMMER_BROKEN_MIXER is set then).
+TEST_F(MediaPlayerTest, ABrokenMixerLibraryIsReportedAsNoAudioDevice) {
+  if (std::getenv("GLIMMER_BROKEN_MIXER") == nullptr) GTEST_SKIP() << "needs the broken library";
+  MediaPlayer player;
+  player.SetFileName(kGoodSound);
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const MediaError& e) {
+    EXPECT_EQ(e.kind(), MediaError::Kind::NoDevice);
+    EXPECT_STREQ(e.what(),
+                 "No audio device is available: libSDL2_mixer-2.0.so.0 has no SDL_SetHint");
+  }
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_FALSE(player.Play());
 }
 
 }  // namespace

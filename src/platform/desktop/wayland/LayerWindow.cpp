@@ -105,6 +105,7 @@ void LayerWindow::StartDrag() {
 
 void LayerWindow::paintEvent(QPaintEvent* event) {
   shown_.Paint(*this, event->region());
+  Painted();
 }
 
 void LayerWindow::mousePressEvent(QMouseEvent* event) {
