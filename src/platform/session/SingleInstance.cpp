@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QLocalSocket>
+
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -28,9 +30,7 @@ constexpr std::string_view kShowRequest = "show\n";
 constexpr std::string_view kShowAnswer = "ok\n";
 // How long a request and its answer may take, on either side.
 constexpr std::chrono::seconds kAnswerTime{2};
-constexpr std::size_t kMaxPeers = 16;
-// Later starts that may wait to be accepted; one more is told at once that it is busy.
-constexpr int kBacklog = 50;
+constexpr qsizetype kMaxPeers = 16;
 
 bool PeerIsThisUser(int socket) {
   ucred peer{};
@@ -72,19 +72,14 @@ Reach ReadAnswer(int fd, std::chrono::steady_clock::time_point answerBy) {
   return answer == kShowAnswer ? Reach::Answered : Reach::Absent;
 }
 
-// The address of the socket at path, which fits (SocketFits).
-sockaddr_un Address(const std::filesystem::path& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string text = path.string();
-  std::memcpy(address.sun_path, text.c_str(), std::min(text.size(), sizeof address.sun_path - 1));
-  return address;
-}
-
 // Asks the running instance to show itself. Nothing here blocks past answerBy: the connect does
 // not wait for room in a full queue.
 Reply Ask(const std::filesystem::path& path, std::chrono::steady_clock::time_point answerBy) {
-  const sockaddr_un address = Address(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string text = path.string();
+  if (text.size() >= sizeof address.sun_path) return {Reach::Absent};
+  std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return {Reach::Absent};
   Reply reply{Reach::Absent};
@@ -232,11 +227,7 @@ std::string DisplayKey(const char* x11Display, const char* waylandDisplay) {
 SingleInstance::SingleInstance(std::string displayKey) : key_(std::move(displayKey)) {}
 
 SingleInstance::~SingleInstance() {
-  while (!peers_.empty()) Drop(peers_.front());
-  if (listener_ >= 0) {
-    close(listener_);
-    unlink(SocketPath().c_str());  // while the lock is still held, so it is ours
-  }
+  server_.close();
   if (lock_ >= 0) close(lock_);
 }
 
@@ -310,44 +301,39 @@ bool SingleInstance::Listen(std::function<void()> onShow) {
     error_ = std::move(problem);
     return false;
   }
-  const sockaddr_un address = Address(SocketPath());
-  listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (listener_ < 0 ||
-      bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, kBacklog) != 0) {
-    error_ = FileErrorText("cannot listen on the socket", SocketPath(), FileProblem(errno));
+  const QString path = QString::fromStdString(SocketPath().string());
+  if (!server_.listen(path)) {
+    error_ = path.toStdString() + ": " + server_.errorString().toStdString();
     return false;
   }
-  accepting_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
-  QObject::connect(accepting_.get(), &QSocketNotifier::activated, [this] { Accept(); });
+  QObject::connect(&server_, &QLocalServer::newConnection, [this] {
+    while (QLocalSocket* peer = server_.nextPendingConnection()) {
+      if (!PeerIsThisUser(static_cast<int>(peer->socketDescriptor()))) {
+        peer->abort();
+        peer->deleteLater();
+        continue;
+      }
+      Serve(peer);
+    }
+  });
   return true;
 }
 
-void SingleInstance::Accept() {
-  int fd = -1;
-  while ((fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-    if (!PeerIsThisUser(fd)) {
-      close(fd);
-      continue;
-    }
-    // The newest peer is served and the oldest beyond the limit gives way, so peers that only
-    // hold a connection can neither use up the descriptors nor keep a later start out.
-    auto* peer = new Peer(fd, QSocketNotifier::Read, accepting_.get());
-    peers_.push_back(peer);
-    if (peers_.size() > kMaxPeers) Drop(peers_.front());
-    QObject::connect(peer, &QSocketNotifier::activated, peer, [this, peer] { Answer(peer); });
-    QTimer::singleShot(kAnswerTime, peer, [this, peer] { Drop(peer); });
-    Answer(peer);
-  }
+void SingleInstance::Serve(QLocalSocket* peer) {
+  // The newest peer is served and the oldest beyond the limit gives way, so peers that only
+  // hold a connection can neither use up the descriptors nor keep a later start out.
+  peers_.push_back(peer);
+  if (peers_.size() > kMaxPeers) Drop(peers_.front());
+  QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+  QObject::connect(peer, &QObject::destroyed, &server_, [this, peer] { peers_.removeOne(peer); });
+  QTimer::singleShot(kAnswerTime, peer, [this, peer] { Drop(peer); });
+  QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { Answer(peer); });
+  Answer(peer);
 }
 
-// Also called by a peer's answer time after it was dropped, before it was deleted.
-void SingleInstance::Drop(Peer* peer) {
-  const auto found = std::find(peers_.begin(), peers_.end(), peer);
-  if (found == peers_.end()) return;
-  peers_.erase(found);
-  peer->setEnabled(false);
-  close(static_cast<int>(peer->socket()));
+void SingleInstance::Drop(QLocalSocket* peer) {
+  peers_.removeOne(peer);
+  peer->abort();
   peer->deleteLater();
 }
 
@@ -365,21 +351,21 @@ std::string SingleInstance::SocketTooLong() const {
          std::to_string(MaxSocketPath()) + "), so a running ornament cannot be reached";
 }
 
-// Called only while the peer is served: a dropped peer's notifier is off.
-void SingleInstance::Answer(Peer* peer) {
-  const int fd = static_cast<int>(peer->socket());
-  char buffer[8];
-  const ssize_t count = recv(fd, buffer, sizeof buffer, 0);
-  if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
-  if (count <= 0) return Drop(peer);
-  peer->request.append(buffer, static_cast<std::size_t>(count));
-  const std::string_view line = std::string_view(peer->request).substr(0, kShowRequest.size());
-  if (line.size() < kShowRequest.size() && line.find('\n') == std::string_view::npos) return;
-  if (line != kShowRequest) return Drop(peer);
+void SingleInstance::Answer(QLocalSocket* peer) {
+  if (!peer->canReadLine()) {
+    if (peer->bytesAvailable() > static_cast<qint64>(kShowRequest.size())) Drop(peer);
+    return;
+  }
+  const QByteArray request = peer->readLine(kShowRequest.size() + 1);
+  if (request.toStdString() != kShowRequest) {
+    Drop(peer);
+    return;
+  }
   // Answered first: showing may open a box that waits for the user, and the caller only needs
   // to know that the request arrived.
-  send(fd, kShowAnswer.data(), kShowAnswer.size(), MSG_NOSIGNAL);
-  Drop(peer);
+  peer->write(kShowAnswer.data(), static_cast<qint64>(kShowAnswer.size()));
+  peer->flush();
+  peer->disconnectFromServer();
   if (onShow_) onShow_();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-#include <QSocketNotifier>
+#include <QList>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -61,21 +61,15 @@ class SingleInstance {
   std::string SocketName() const;
   bool SocketFits() const;
   std::string SocketTooLong() const;
-  // A later start being served, on its socket; a child of accepting_.
-  struct Peer : QSocketNotifier {
-    using QSocketNotifier::QSocketNotifier;
-    std::string request;  // what it has sent so far
-  };
-  void Accept();
-  void Answer(Peer* peer);
-  void Drop(Peer* peer);
+  void Serve(QLocalSocket* peer);
+  void Drop(QLocalSocket* peer);
+  void Answer(QLocalSocket* peer);
 
   std::string key_;
   std::filesystem::path folder_;
   int lock_ = -1;
-  int listener_ = -1;
-  std::unique_ptr<QSocketNotifier> accepting_;
-  std::vector<Peer*> peers_;  // being served, oldest first
+  QList<QLocalSocket*> peers_;  // being served, oldest first; outlives the server, their parent
+  QLocalServer server_;
   std::function<void()> onShow_;
   std::string error_;
 };
