@@ -11,6 +11,7 @@
 #include "forms/uFrmVQCountdownClock.h"
 #include "platform/desktop/FontDialog.h"
 #include "platform/desktop/LateTrayItem.h"
+#include "platform/desktop/XEmbedTrayIcon.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
                        if (!PopupMenu1.isVisible()) PopupMenu1.popup(QCursor::pos());
                      }
                    });
-  RxTrayIcon1.show();
+  platform::XEmbedTrayIcon::Show(RxTrayIcon1);
   platform::LateTrayItem::Follow(RxTrayIcon1);
 }
 

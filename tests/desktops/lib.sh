@@ -273,7 +273,9 @@ no_taskbar_entry() {
 }
 
 # GNOME's AppIndicator extension (46) opens an item's menu on a single left click and activates
-# it only on a double click, whatever the item asks for: there the check double-clicks.
+# it only on a double click, whatever the item asks for: on GNOME Wayland, where the ornament's
+# icon is an item, the check double-clicks. On X11 the icon is an XEmbed one, which takes one
+# click.
 double_click() { button click --repeat 2 --delay 120 1; }
 tray_click() {
   if [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ]; then

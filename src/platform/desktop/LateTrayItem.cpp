@@ -11,9 +11,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
-#include <cstdlib>
 
 #include "platform/desktop/X11.h"
+#include "platform/desktop/XEmbedTrayIcon.h"
 
 namespace platform::tray {
 
@@ -88,13 +88,7 @@ bool ItemOfThisProcess() {
 // An XEmbed tray (the X selection of the screen's system tray has an owner) shows Qt's icon.
 bool XEmbedTrayPresent() {
   xcb_connection_t* c = X11Connection();
-  if (!c) return false;
-  const xcb_atom_t selection = Atom(c, "_NET_SYSTEM_TRAY_S0");
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
-  std::free(reply);
-  return owned;
+  return c && XEmbedTray(c) != XCB_WINDOW_NONE;
 }
 
 tray::Pixmaps PixmapsOf(const QIcon& icon) {
