@@ -299,6 +299,14 @@ tray_hides_and_shows() {
   [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ] && key Escape
   return 0
 }
+# A right click on the tray icon opens the program's own menu (where the host draws none of its
+# own: TRAY_MENU=1).
+tray_menu_opens() {
+  click_at "$ICON_X" "$ICON_Y" 3
+  wait_for 5 popup_menus || why "a right click on the tray icon opened no menu" || return 1
+  key Escape
+  wait_for 5 no_popup_menu || why "Escape left the tray icon's menu open"
+}
 # Show/Hide from the ornament's own menu, the fourth item.
 hide_by_menu() {
   click_at "$OX" "$OY" 3
@@ -490,6 +498,7 @@ run_matrix() {
     record tray-icon tray_icon_shows
     record wallpaper wallpaper_through
     [ "${RESULTS[-2]}" = "tray-icon ok" ] && record tray-click tray_hides_and_shows
+    [ "${TRAY_MENU:-0}" = 1 ] && [ "${RESULTS[-1]}" = "tray-click ok" ] && record tray-menu tray_menu_opens
     if ${INPUT_OK:-true}; then
       record clicks+menu clicks
       record above above_raised
