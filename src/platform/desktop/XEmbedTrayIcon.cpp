@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <cstdlib>
 
@@ -101,7 +102,7 @@ XEmbedTrayIcon::XEmbedTrayIcon(QSystemTrayIcon& icon, xcb_connection_t* c, xcb_w
   resize(22, 22);
   const auto window = static_cast<xcb_window_t>(winId());
   if (!alpha) {
-    // The panel shows through where the picture is transparent.
+    // The panel shows through where the picture is transparent (see paintEvent).
     const uint32_t parentRelative = XCB_BACK_PIXMAP_PARENT_RELATIVE;
     xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXMAP, &parentRelative);
   }
@@ -115,6 +116,11 @@ void XEmbedTrayIcon::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  } else {
+    // The panel as the server shows it through the window's background, taken before the
+    // first picture covers it.
+    if (background_.isNull()) background_ = screen()->grabWindow(winId(), 0, 0, width(), height());
+    painter.drawPixmap(0, 0, background_);
   }
   icon_.icon().paint(&painter, rect());
 }

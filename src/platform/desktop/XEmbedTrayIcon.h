@@ -1,6 +1,7 @@
 #pragma once
 #include <xcb/xcb.h>
 
+#include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ class XEmbedTrayIcon : public QWidget {
   XEmbedTrayIcon(QSystemTrayIcon& icon, xcb_connection_t* c, xcb_window_t tray);
 
   QSystemTrayIcon& icon_;
+  QPixmap background_;  // under the icon, where the tray's visual has no alpha
 };
 
 }  // namespace platform
