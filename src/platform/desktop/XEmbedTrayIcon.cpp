@@ -97,7 +97,7 @@ XEmbedTrayIcon::XEmbedTrayIcon(QSystemTrayIcon& icon, xcb_connection_t* c, xcb_w
   // Must be set before the window is made, which then gets the visual with alpha.
   const bool alpha = TrayVisualHasAlpha(c, tray);
   setAttribute(Qt::WA_TranslucentBackground, alpha);
-  // The size GNOME's tray asks of an icon; smaller ones it shrinks to a sliver.
+  // The size of Qt's own icon, until the tray gives it the size it shows.
   setMinimumSize(22, 22);
   resize(22, 22);
   const auto window = static_cast<xcb_window_t>(winId());
