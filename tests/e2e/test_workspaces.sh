@@ -44,6 +44,9 @@ click_window "$(tray_icon)" 1
 wait_for 10 ornament_hidden || fail "sticky on desktop 0, one tray click on workspace 2 did not hide it"
 click_window "$(tray_icon)" 1
 wait_for 10 ornament_visible || fail "a second tray click did not show the sticky ornament"
+# Shown, it asks for every workspace at its first paint.
+on_all() { [ "$(xprop -id "$WIN" _NET_WM_DESKTOP | grep -o '[0-9]*$')" = 4294967295 ]; }
+wait_for 5 on_all || fail "shown again, the ornament is on $(xprop -id "$WIN" _NET_WM_DESKTOP)"
 xdotool set_desktop 0
 wait_for 5 on_workspace 0 || fail "the view stayed on workspace $(xdotool get_desktop)"
 wait_for 5 ornament_visible || fail "the ornament shown on workspace 2 is gone from workspace 1"
