@@ -1,5 +1,6 @@
 // The popup menu, its skin and sound lists, the font dialog and the tray icon.
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/desktop/LateTrayItem.h"
 #include "platform/desktop/MenuAccessible.h"
 #include "platform/desktop/Shell.h"
+#include "platform/desktop/XEmbedTrayIcon.h"
 #include "platform/storage/FileErrors.h"
 
 namespace {
@@ -243,9 +245,13 @@ void TfrmVQCountdownClock::CreateTrayIcon() {
                        platform::RunHandler([this] { RxTrayIcon1Click(); });
                      } else if (reason == QSystemTrayIcon::DoubleClick) {
                        if (QAction* item = PopupMenu1.defaultAction()) item->trigger();
+                     } else if (reason == QSystemTrayIcon::Context) {
+                       // Open already where an icon opens it itself; Qt's own item passes on
+                       // a host's ContextMenu without its point.
+                       if (!PopupMenu1.isVisible()) PopupMenu1.popup(QCursor::pos());
                      }
                    });
-  RxTrayIcon1->show();
+  platform::XEmbedTrayIcon::Show(*RxTrayIcon1);
   platform::LateTrayItem::Follow(*RxTrayIcon1);
 }
 

@@ -8,6 +8,8 @@
 DESKTOP=gnome-wayland
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/gnome.sh"
+# Only the item shows here, and GNOME's extension activates an item at a double click.
+TRAY_DOUBLE_CLICK=1  # see tray_click
 
 # gnome-session starts the shell from org.gnome.Shell.desktop: here, the headless one.
 mkdir -p "$RUN_DIR/data/applications"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # GNOME Shell 43 (Debian 12) or 48 (Debian 13) on X11 (Xvfb) under gnome-session, with the
-# AppIndicator extension as the tray.
+# AppIndicator extension as the tray, which hosts the ornament's XEmbed icon there.
 DESKTOP=gnome-x11
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/gnome.sh"
+TRAY_MENU=1  # the icon is an XEmbed one: the shell hands it the right click
 
 desktop_login() {
   start_xvfb XDISPLAY || return 1

@@ -1,7 +1,6 @@
 # What GNOME on X11 and on Wayland share: the settings the shell reads at its start, a session of
 # gnome-session that holds the shell only (plus the autostart entries of this home), a private
 # system bus, and the overview the shell starts in.
-TRAY_DOUBLE_CLICK=1  # see tray_click
 hide_system_autostart
 mkdir -p "$XDG_CONFIG_HOME/gnome-session/sessions" "$RUN_DIR/config-dirs"
 cat >"$XDG_CONFIG_HOME/gnome-session/sessions/e2e.session" <<'EOF'

@@ -273,7 +273,9 @@ no_taskbar_entry() {
 }
 
 # GNOME's AppIndicator extension (46) opens an item's menu on a single left click and activates
-# it only on a double click, whatever the item asks for: there the check double-clicks.
+# it only on a double click, whatever the item asks for: on GNOME Wayland, where the ornament's
+# icon is an item, the check double-clicks. On X11 the icon is an XEmbed one, which takes one
+# click.
 double_click() { button click --repeat 2 --delay 120 1; }
 tray_click() {
   if [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ]; then
@@ -296,6 +298,14 @@ tray_hides_and_shows() {
   # The panel keeps the keyboard after a double click on its icon; give it back.
   [ "${TRAY_DOUBLE_CLICK:-0}" = 1 ] && key Escape
   return 0
+}
+# A right click on the tray icon opens the program's own menu (where the host draws none of its
+# own: TRAY_MENU=1).
+tray_menu_opens() {
+  click_at "$ICON_X" "$ICON_Y" 3
+  wait_for 5 popup_menus || why "a right click on the tray icon opened no menu" || return 1
+  key Escape
+  wait_for 5 no_popup_menu || why "Escape left the tray icon's menu open"
 }
 # Show/Hide from the ornament's own menu, the fourth item.
 hide_by_menu() {
@@ -488,6 +498,7 @@ run_matrix() {
     record tray-icon tray_icon_shows
     record wallpaper wallpaper_through
     [ "${RESULTS[-2]}" = "tray-icon ok" ] && record tray-click tray_hides_and_shows
+    [ "${TRAY_MENU:-0}" = 1 ] && [ "${RESULTS[-1]}" = "tray-click ok" ] && record tray-menu tray_menu_opens
     if ${INPUT_OK:-true}; then
       record clicks+menu clicks
       record above above_raised

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A stand-in StatusNotifierWatcher that is also the host, on the session bus the test starts.
 
-Usage: status_notifier_watcher.py ITEMS_FILE
+Usage: status_notifier_watcher.py ITEMS_FILE [ALSO_NAME]
 Once it owns its name it writes "ready" to ITEMS_FILE.ready; every item that registers is
-appended to ITEMS_FILE as one line "BUS_NAME OBJECT_PATH".
+appended to ITEMS_FILE as one line "BUS_NAME OBJECT_PATH". ALSO_NAME is a further name of the
+same connection, as GNOME Shell's watcher has org.gnome.Shell beside it.
 """
 import os
 import sys
@@ -68,5 +69,7 @@ bus.register_object("/StatusNotifierWatcher", node.interfaces[0], on_call, on_ge
 # The host side: a name of its own, as a panel's tray holds it.
 Gio.bus_own_name_on_connection(bus, f"org.kde.StatusNotifierHost-{os.getpid()}",
                                Gio.BusNameOwnerFlags.NONE, None, None)
+if len(sys.argv) > 2:
+    Gio.bus_own_name_on_connection(bus, sys.argv[2], Gio.BusNameOwnerFlags.NONE, None, None)
 Gio.bus_own_name_on_connection(bus, WATCHER, Gio.BusNameOwnerFlags.NONE, on_acquired, on_lost)
 GLib.MainLoop().run()

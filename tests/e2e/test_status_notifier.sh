@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tray icon over D-Bus: with a StatusNotifierWatcher and host on the session bus (and no
 # XEmbed tray), the program registers its item, and the item's Activate hides and shows the
-# ornament as a click on the icon does. A panel that restarts gets the item again.
+# ornament as a click on the icon does; its ContextMenu opens the menu. A panel that restarts
+# gets the item again.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -40,6 +41,17 @@ activate
 wait_for 10 ornament_visible || fail "a second Activate did not show the ornament"
 [ "$(ini_value Visible)" = 0 ] || fail "hiding through the item did not save"
 pass "Activate hides and shows the ornament"
+
+# Qt's item passes a host's ContextMenu on without the host's point: the menu opens at the pointer.
+xdotool mousemove 400 300
+item_call=(dbus-send --session --type=method_call --dest="$service" "$path")
+"${item_call[@]}" org.kde.StatusNotifierItem.ContextMenu int32:20 int32:10
+wait_for 5 popup_menus || fail "ContextMenu opened no menu"
+read -r _ mx my _ _ < <(popup_menus | head -1)
+[ "$mx,$my" = "400,300" ] || fail "the menu opened at $mx,$my, not at the pointer (400,300)"
+xdotool key Escape
+wait_for 5 no_popup_menu || fail "the menu stayed open"
+pass "ContextMenu opens the menu at the pointer"
 
 kill "$watcher"
 wait "$watcher" 2>/dev/null || true

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # On every workspace: after a switch to workspace 2 the ornament is still on screen, and one
-# tray click hides it there. Where the window manager keeps it on one workspace only (moved
+# tray click hides it there, also where the window manager reports a sticky window on desktop 0. Where the window manager keeps it on one workspace only (moved
 # there by hand), a tray click or a second start from another workspace brings it over with
 # one click instead of hiding it where nobody sees it.
 source "$(dirname "$0")/lib.sh"
@@ -35,6 +35,24 @@ wait_for 10 ornament_hidden || fail "one tray click on workspace 2 did not hide 
 click_window "$(tray_icon)" 1
 wait_for 10 ornament_visible || fail "a second tray click did not show the ornament"
 pass "on workspace 2 one tray click hides it and one shows it"
+
+# Sticky, but on desktop 0 by the window manager's account, as muffin reports it (openbox keeps
+# the window on all workspaces whatever the properties say).
+xprop -id "$WIN" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_STICKY
+xprop -id "$WIN" -f _NET_WM_DESKTOP 32c -set _NET_WM_DESKTOP 0
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_hidden || fail "sticky on desktop 0, one tray click on workspace 2 did not hide it"
+click_window "$(tray_icon)" 1
+wait_for 10 ornament_visible || fail "a second tray click did not show the sticky ornament"
+# Shown, it asks for every workspace at its first paint.
+on_all() { [ "$(xprop -id "$WIN" _NET_WM_DESKTOP | grep -o '[0-9]*$')" = 4294967295 ]; }
+wait_for 5 on_all || fail "shown again, the ornament is on $(xprop -id "$WIN" _NET_WM_DESKTOP)"
+xdotool set_desktop 0
+wait_for 5 on_workspace 0 || fail "the view stayed on workspace $(xdotool get_desktop)"
+wait_for 5 ornament_visible || fail "the ornament shown on workspace 2 is gone from workspace 1"
+xdotool set_desktop 1
+wait_for 5 on_workspace 1 || fail "the view stayed on workspace $(xdotool get_desktop)"
+pass "sticky on desktop 0, one tray click on workspace 2 hides it and one shows it on both"
 
 # The window kept to workspace 1 only, as a window manager without "all workspaces" does.
 on_desktop() { [ "$(xprop -id "$WIN" _NET_WM_DESKTOP | grep -o '[0-9]*$')" = "$1" ]; }

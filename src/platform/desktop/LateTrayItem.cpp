@@ -135,9 +135,10 @@ class ItemAdaptor : public QDBusAbstractAdaptor {
  public Q_SLOTS:
   void Activate(int, int) { emit icon_.activated(QSystemTrayIcon::Trigger); }
   void SecondaryActivate(int, int) { emit icon_.activated(QSystemTrayIcon::MiddleClick); }
+  // At the host's point; the icon's own handler then finds it open, as after Qt's right click.
   void ContextMenu(int x, int y) {
-    emit icon_.activated(QSystemTrayIcon::Context);
     if (QMenu* menu = icon_.contextMenu()) menu->popup(QPoint(x, y));
+    emit icon_.activated(QSystemTrayIcon::Context);
   }
   void Scroll(int, const QString&) {}
 

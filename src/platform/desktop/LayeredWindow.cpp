@@ -50,12 +50,23 @@ LayeredWindow::LayeredWindow(const QString& title) {
   };
 }
 
-// Qt replaces the state set before mapping, so this asks once the window is mapped.
+// Asked again once mapped, for a window manager that dropped the states the window was mapped
+// with.
 void LayeredWindow::KeepOffTaskBar() {
   xcb_connection_t* c = X11Connection();
   if (!c) return;
   RequestWmState(c, NativeWindow(), true, Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                  Atom(c, "_NET_WM_STATE_SKIP_PAGER"));
+}
+
+// A task bar that learns the states only after the map shows a button for a moment. Qt merges
+// the states it sets at the map into those the withdrawn window holds.
+void LayeredWindow::MapOffTaskBar() {
+  xcb_connection_t* c = X11Connection();
+  if (!c) return;
+  for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    SetWithdrawnWmState(c, NativeWindow(), Atom(c, state), true);
+  }
 }
 
 bool LayeredWindow::OnWorkspaceInView() {
@@ -184,8 +195,10 @@ void LayeredWindow::leaveEvent(QEvent*) {
   if (OnHover) OnHover(false);
 }
 
-// The first paint comes after the window is mapped and managed.
-void LayeredWindow::showEvent(QShowEvent*) {
+// The first paint comes after the window is mapped and managed. Qt sends this event before it
+// maps the window.
+void LayeredWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) MapOffTaskBar();
   mapPending_ = true;
   QTimer::singleShot(kMapCheckDelay, this, [this] { MapAgainIfDropped(); });
 }

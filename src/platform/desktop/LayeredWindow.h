@@ -61,6 +61,7 @@ class LayeredWindow : public OrnamentWindow {
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
   unsigned int NativeWindow();
+  void MapOffTaskBar();
   void MapAgainIfDropped();
   void ReportPlace();
   void ReportShownPlace();

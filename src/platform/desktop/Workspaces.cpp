@@ -1,5 +1,6 @@
 #include "platform/desktop/Workspaces.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -23,6 +24,19 @@ std::optional<uint32_t> CardinalProperty(xcb_connection_t* c, xcb_window_t windo
   return value;
 }
 
+bool HasWmState(xcb_connection_t* c, xcb_window_t window, const char* state) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024), nullptr);
+  bool found = false;
+  if (reply && reply->format == 32) {
+    const auto* begin = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const auto* end = begin + xcb_get_property_value_length(reply) / 4;
+    found = std::find(begin, end, Atom(c, state)) != end;
+  }
+  std::free(reply);
+  return found;
+}
+
 // 1: the request comes from a normal application.
 void RequestDesktop(xcb_connection_t* c, xcb_window_t window, uint32_t desktop) {
   SendToWindowManager(c, window, "_NET_WM_DESKTOP", {desktop, 1, 0, 0, 0});
@@ -35,7 +49,9 @@ void ShowOnAllWorkspaces(xcb_connection_t* c, xcb_window_t window) {
   RequestDesktop(c, window, kAllDesktops);
 }
 
+// Sticky counts whatever desktop the window manager reports: muffin keeps 0 for a sticky window.
 bool OnWorkspaceInView(xcb_connection_t* c, xcb_window_t window) {
+  if (HasWmState(c, window, "_NET_WM_STATE_STICKY")) return true;
   const auto desktop = CardinalProperty(c, window, "_NET_WM_DESKTOP");
   const auto current = CardinalProperty(c, RootWindow(c), "_NET_CURRENT_DESKTOP");
   return !desktop || !current || *desktop == kAllDesktops || *desktop == *current;

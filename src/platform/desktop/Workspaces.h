@@ -9,7 +9,8 @@ namespace platform {
 // desktop number that stands for all of them, whichever of the two it supports.
 void ShowOnAllWorkspaces(xcb_connection_t* c, xcb_window_t window);
 
-// True unless the window manager says the window is on another workspace than the one in view.
+// True unless the window manager says the window is on another workspace than the one in view:
+// a sticky window, or one on every desktop, is on each.
 bool OnWorkspaceInView(xcb_connection_t* c, xcb_window_t window);
 
 // Asks the window manager to move the mapped window to the workspace in view.
