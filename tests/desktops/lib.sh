@@ -314,6 +314,19 @@ drawn() {
 }
 shot_shown() { wait_for 10 drawn || why "the ornament's box has no drawn and see-through parts"; }
 
+# A desktop's own checks of the first start, "NAME FUNCTION" each.
+DESKTOP_CHECKS=()
+# Without a compositor the frame is blended over what the desktop shows: hardly a pixel of its
+# box is black where the desktop is not (blended over a black root, its soft shadow would be).
+shadow_not_black() {
+  local count
+  [ -n "${SHOWN_X:-}" ] || why "no shots of the desktop with and without the ornament" || return 1
+  count=$(/usr/bin/python3 "$DESKTOPS_DIR/screen.py" blackened "$RUN_DIR/shown.ppm" "$RUN_DIR/hidden.ppm" \
+    "$SHOWN_X" "$SHOWN_Y" "$SHOWN_W" "$SHOWN_H") || return 1
+  note "$count pixels of the box black where the desktop is not"
+  [ "$count" -le "${BLACK_LIMIT:-200}" ] || why "$count pixels of the ornament's box are black where the desktop is not"
+}
+
 # Where the ornament is drawn and where the desktop shows through it.
 wallpaper_through() {
   local percent
@@ -487,7 +500,8 @@ run_matrix() {
     record taskbar no_taskbar_entry
     record tray-icon tray_icon_shows
     record wallpaper wallpaper_through
-    [ "${RESULTS[-2]}" = "tray-icon ok" ] && record tray-click tray_hides_and_shows
+    for check in "${DESKTOP_CHECKS[@]}"; do record $check; done
+    [[ " ${RESULTS[*]} " == *" tray-icon ok "* ]] && record tray-click tray_hides_and_shows
     if ${INPUT_OK:-true}; then
       record clicks+menu clicks
       record above above_raised
