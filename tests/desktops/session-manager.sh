@@ -13,6 +13,7 @@ session_running() {
 session_logout() {
   local status=0
   timeout -k 5 30 "$@" >>"$LOG" 2>&1 || status=$?
+  [ "$status" != 124 ] && [ "$status" != 137 ] || why "$1 did not return within 30 s" || return 1
   [ "$status" = 0 ] || why "$1 failed ($status)" || return 1
   wait_for 30 exited "$SESSION_PID" || why "the session manager did not end at the logout"
 }
