@@ -160,6 +160,17 @@ geometry() {  # sets X Y WIDTH HEIGHT of window $1
 }
 settings_file() { echo "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"; }
 saved_place() { sed -n 's/^NormPos=\([-0-9]*\),\([-0-9]*\),.*/\1 \2/p' "$(settings_file)" 2>/dev/null; }
+# The ornament saves its place in Qt's logical pixels: device pixels scaled by 96 / Xft.dpi
+# (100 dpi on MATE makes 366 device pixels 351 logical ones).
+logical_place() {  # logical_place "X Y" -> "X Y" in logical pixels
+  local dpi v out=()
+  dpi=$(x xprop -root RESOURCE_MANAGER 2>/dev/null | grep -o 'Xft\.dpi:\\t[0-9]*' | grep -o '[0-9]*$' | head -1)
+  dpi=${dpi:-96}
+  for v in $1; do
+    if [ "$v" -ge 0 ]; then out+=($(((v * 96 * 2 + dpi) / (2 * dpi)))); else out+=($(((v * 96 * 2 - dpi) / (2 * dpi)))); fi
+  done
+  echo "${out[*]}"
+}
 program_pid() { x xprop -id "$1" _NET_WM_PID | sed -n 's/.* = //p'; }
 
 # The open popup menus of the ornament, "X Y" each: its override-redirect windows titled
@@ -552,11 +563,12 @@ AUTOSTART_CHECK=autostart
 desktop_autostart() { wait_for 60 ornament_window; }
 
 logout_saves() {
-  local pid
+  local pid saved
   pid=$(program_pid "$WIN")
+  saved=$(logical_place "$first")  # read while the display is there
   desktop_logout || return 1
   wait_for 30 exited "$pid" || why "the ornament outlived the logout" || return 1
-  [ "$(saved_place)" = "$first" ] || why "after the logout the saved place is $(saved_place), not $first"
+  [ "$(saved_place)" = "$saved" ] || why "after the logout the saved place is $(saved_place), not $saved ($first on the screen)"
 }
 
 # Prints the run's line and ends; on a failure, what went wrong and the log's end.
