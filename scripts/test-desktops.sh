@@ -30,7 +30,7 @@ install_only=false
 
 # shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-checks_pkgs=(xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3)
+checks_pkgs=(xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3 python3-xlib)
 if [ "$release" = 12 ]; then
   all_desktops=(gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off)
   desktop_pkgs=(

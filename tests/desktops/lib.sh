@@ -145,13 +145,11 @@ key() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" xdotool key "$1"; }
 click_at() { pointer_to "$1" "$2" && sleep 0.1 && button click "$3"; }
 
 # ---- The ornament ----
-ornament_window() {
-  local id
-  for id in $(x xdotool search --onlyvisible --name '^FREE Glimmerpine$' 2>/dev/null); do
-    [ "$(x xdotool getwindowname "$id")" = "FREE Glimmerpine" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+# windows [--name NAME] [--pid PID] [--any yes]: the ids of the shown windows so titled or owned,
+# with the windows that other clients make and destroy meanwhile left out (xdotool search
+# aborts on them, and would then find nothing).
+windows() { x /usr/bin/python3 "$DESKTOPS_DIR/windows.py" "$@"; }
+ornament_window() { windows --name "FREE Glimmerpine" | grep -m1 .; }
 ornament_gone() { ! ornament_window >/dev/null; }
 ornament_active() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 geometry() {  # sets X Y WIDTH HEIGHT of window $1
@@ -177,8 +175,7 @@ program_pid() { x xprop -id "$1" _NET_WM_PID | sed -n 's/.* = //p'; }
 # "Glimmerpine" on the root, taller than a tooltip.
 popup_menus() {
   local id X Y WIDTH HEIGHT found=1
-  for id in $(x xdotool search --onlyvisible --pid "$(program_pid "$WIN")" 2>/dev/null); do
-    [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = "Glimmerpine" ] || continue
+  for id in $(windows --pid "$(program_pid "$WIN")" --name Glimmerpine); do
     x xwininfo -id "$id" -children 2>/dev/null | grep 'Parent window id' | grep -q 'the root window' || continue
     x xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
     geometry "$id"
@@ -357,8 +354,8 @@ open_window_beneath() {
   XEV_LOG=$RUN_DIR/xev.log
   x xev -name glimmer-beneath -geometry "${WIDTH}x$HEIGHT+$X+$Y" -event button >"$XEV_LOG" 2>&1 &
   PIDS+=($!)
-  wait_for 10 x xdotool search --onlyvisible --name '^glimmer-beneath$' || why "xev did not open" || return 1
-  BENEATH=$(x xdotool search --onlyvisible --name '^glimmer-beneath$' | head -1)
+  wait_for 10 eval 'windows --name glimmer-beneath | grep -q .' || why "xev did not open" || return 1
+  BENEATH=$(windows --name glimmer-beneath | head -1)
   # A point of it the ornament never covers (the drags go left and down, then back half way).
   BENEATH_PX=$((X + WIDTH - 10)) BENEATH_PY=$((Y + 10))
 }
@@ -442,7 +439,7 @@ where_it_is() {
   cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm" 2>/dev/null
   if ! id=$(ornament_window); then
     # Unmapped: hidden, or kept on another workspace by the window manager.
-    for id in $(x xdotool search --name '^FREE Glimmerpine$' 2>/dev/null); do
+    for id in $(windows --name "FREE Glimmerpine" --any yes); do
       printf 'not viewable: %s, %s, desktop %s; ' "$id" "$(x xprop -id "$id" WM_STATE 2>&1 | tr '\n' ' ')" \
         "$(x xprop -id "$id" _NET_WM_DESKTOP _NET_WM_STATE 2>&1 | tr '\n' ' ')"
     done
