@@ -46,6 +46,7 @@ std::optional<QRect> ShownRect(xcb_connection_t* c, xcb_window_t window) {
 }  // namespace
 
 DesktopWindowPicture::~DesktopWindowPicture() {
+  if (!window_) return;
   if (xcb_connection_t* c = X11Connection()) Follow(c, XCB_NONE);
 }
 
