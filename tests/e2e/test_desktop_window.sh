@@ -9,11 +9,13 @@ start_x
 xprop -root -remove _XROOTPMAP_ID
 xprop -root -remove ESETROOT_PMAP_ID
 xsetroot -solid black
-start_wm
+# Shown before the window manager starts, which takes it in with the windows it finds: mapped
+# just after openbox's start, it was once left unshown (1 run in about 150).
 spawn /usr/bin/python3 "$(dirname "$0")/desktop_window.py" "$E2E_DIR/desktop"
 DESKTOP_PID=$LAST_PID
 wait_for 20 grep -qx 'drawn 1' "$E2E_DIR/desktop" || fail "the desktop window did not draw"
 wait_for 10 xdotool search --onlyvisible --name '^glimmer-desktop$' || fail "the desktop window is not shown"
+start_wm
 # The countdown stands still so that every picture shows the same text; no stars.
 MOMENT='2026-12-20 18:30:00'
 LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
