@@ -13,7 +13,7 @@ set -euo pipefail
 
 build_pkgs=(
   cmake g++ make pkg-config clang-format xdg-utils
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-composite0-dev libxcb-damage0-dev
   libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dseg fonts-dejavu-core
@@ -22,7 +22,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev libxcb-damage0-dev
   xvfb xauth xcompmgr openbox xfwm4 trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
-  dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 passwd desktop-file-utils
+  dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 python3-xlib passwd desktop-file-utils
   weston xwayland qt6-wayland
   at-spi2-core python3-pyatspi locales
 )

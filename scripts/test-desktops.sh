@@ -5,7 +5,8 @@
 # sway and labwc. Installs whole desktops (see docs/desktops.md): meant for CI or a throwaway
 # machine.
 #   test-desktops.sh [DESKTOP...]   gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off
-#                                   (and sway labwc on Debian 13), on this machine's release
+#                                   (and sway labwc on Debian 13), on this machine's release;
+#                                   cinnamon mate lxqt only when named (their packages too)
 #   test-desktops.sh --debian 13 [DESKTOP...]
 #                                   the same inside a Debian 13 root made with mmdebstrap and
 #                                   kept as a cache ($GLIMMER_DESKTOPS13_ROOT)
@@ -29,7 +30,7 @@ install_only=false
 
 # shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-checks_pkgs=(xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3)
+checks_pkgs=(xvfb x11-utils xdotool imagemagick dbus-daemon dbus-bin util-linux python3 python3-xlib)
 if [ "$release" = 12 ]; then
   all_desktops=(gnome-x11 gnome-wayland kde-x11 kde-wayland xfce-on xfce-off)
   desktop_pkgs=(
@@ -57,6 +58,16 @@ else
   )
 fi
 desktop_pkgs+=("${checks_pkgs[@]}")
+# Outside the default set (CI's time): installed and run only when named.
+declare -A named_pkgs=(
+  [cinnamon]="cinnamon cinnamon-session nemo xapp-sn-watcher"
+  [mate]="mate-session-manager mate-panel marco caja mate-settings-daemon-common"
+  [lxqt]="lxqt-session lxqt-panel pcmanfm-qt openbox"
+)
+for desktop in "$@"; do
+  # shellcheck disable=SC2206
+  [ -z "${named_pkgs[$desktop]:-}" ] || desktop_pkgs+=(${named_pkgs[$desktop]})
+done
 missing=()
 for p in "${desktop_pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 # What GNOME on X11 and on Wayland share: the settings the shell reads at its start, a session of
 # gnome-session that holds the shell only (plus the autostart entries of this home), a private
 # system bus, and the overview the shell starts in.
+source "$(dirname "${BASH_SOURCE[0]}")/session-manager.sh"
 hide_system_autostart
 mkdir -p "$XDG_CONFIG_HOME/gnome-session/sessions" "$RUN_DIR/config-dirs"
 cat >"$XDG_CONFIG_HOME/gnome-session/sessions/e2e.session" <<'EOF'
@@ -55,11 +56,8 @@ shell_ready() {
     return 1
   fi
 }
-# Ready: the screen settled with the overview closed.
-gnome_ready() { shell_ready && desktop_drawn && shell_ready; }
+# Ready: gnome-session runs the session (until then it may still start autostart entries), and
+# the screen settled with the overview closed.
+gnome_ready() { session_running && shell_ready && desktop_drawn && shell_ready; }
 
-gnome_logout() {
-  timeout 30 gnome-session-quit --logout --no-prompt >>"$LOG" 2>&1 || why "gnome-session-quit failed ($?)" || return 1
-  wait_for 30 exited "$SESSION_PID" || why "gnome-session did not end at the logout"
-}
-desktop_logout() { gnome_logout; }
+desktop_logout() { session_logout gnome-session-quit --logout --no-prompt; }

@@ -63,7 +63,7 @@ native_shows() {
   wait_for 30 ornament_anywhere || not_here "the ornament did not show" || return 1
   [ "$PLACE_X,$PLACE_Y" = "$1,$2" ] || not_here "it shows at $PLACE_X,$PLACE_Y, not at its saved place $1,$2" || return 1
   # No X window of it: it is KWin's layer surface, not XWayland's.
-  ! x xdotool search --name '^FREE Glimmerpine$' >/dev/null 2>&1 || why "it shows through XWayland"
+  [ -z "$(windows --name "FREE Glimmerpine" --any yes)" ] || why "it shows through XWayland"
 }
 
 # The menu's light grey starts at the pointer: inside its corner grey and bright, outside not.
@@ -136,8 +136,8 @@ open_black_window() {
   x xev -rv -name glimmer-beneath -geometry "$((ORNAMENT_W + 200))x$((ORNAMENT_H + 40))+$((PX - 100))+$((PY - 40))" \
     -event button >"$XEV_LOG" 2>&1 &
   PIDS+=($!)
-  wait_for 10 x xdotool search --onlyvisible --name '^glimmer-beneath$' || why "xev did not open" || return 1
-  BENEATH=$(x xdotool search --onlyvisible --name '^glimmer-beneath$' | head -1)
+  wait_for 10 eval 'windows --name glimmer-beneath | grep -q .' || why "xev did not open" || return 1
+  BENEATH=$(windows --name glimmer-beneath | head -1)
   wait_for 10 black_beside || why "the window beneath does not show" || return 1
 }
 # Beneath the ornament's right end, where it draws nothing.
@@ -241,7 +241,7 @@ native_in_session() {
   auth=$(ls "$XDG_RUNTIME_DIR"/iceauth_* 2>/dev/null | head -1)
   start_native SESSION_MANAGER="$(head -1 "$file")" ${auth:+ICEAUTHORITY="$auth"}
   wait_for 30 ornament_anywhere || not_here "the ornament did not show" || return 1
-  ! x xdotool search --name '^FREE Glimmerpine$' >/dev/null 2>&1 || why "it shows through XWayland"
+  [ -z "$(windows --name "FREE Glimmerpine" --any yes)" ] || why "it shows through XWayland"
 }
 saved_place_shown() {
   [ "$PLACE_X,$PLACE_Y" = "$PX,$PY" ] || why "it shows at $PLACE_X,$PLACE_Y, not where the first login left it, $PX,$PY" || return 1

@@ -145,13 +145,11 @@ key() { DISPLAY=$INPUT_DISPLAY timeout -k 5 "$QUICK_LIMIT" xdotool key "$1"; }
 click_at() { pointer_to "$1" "$2" && sleep 0.1 && button click "$3"; }
 
 # ---- The ornament ----
-ornament_window() {
-  local id
-  for id in $(x xdotool search --onlyvisible --name '^FREE Glimmerpine$' 2>/dev/null); do
-    [ "$(x xdotool getwindowname "$id")" = "FREE Glimmerpine" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+# windows [--name NAME] [--pid PID] [--any yes]: the ids of the shown windows so titled or owned,
+# with the windows that other clients make and destroy meanwhile left out (xdotool search
+# aborts on them, and would then find nothing).
+windows() { x /usr/bin/python3 "$DESKTOPS_DIR/windows.py" "$@"; }
+ornament_window() { windows --name "FREE Glimmerpine" | grep -m1 .; }
 ornament_gone() { ! ornament_window >/dev/null; }
 ornament_active() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 geometry() {  # sets X Y WIDTH HEIGHT of window $1
@@ -160,14 +158,24 @@ geometry() {  # sets X Y WIDTH HEIGHT of window $1
 }
 settings_file() { echo "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"; }
 saved_place() { sed -n 's/^NormPos=\([-0-9]*\),\([-0-9]*\),.*/\1 \2/p' "$(settings_file)" 2>/dev/null; }
+# The ornament saves its place in Qt's logical pixels: device pixels scaled by 96 / Xft.dpi
+# (100 dpi on MATE makes 366 device pixels 351 logical ones).
+logical_place() {  # logical_place "X Y" -> "X Y" in logical pixels
+  local dpi v out=()
+  dpi=$(x xprop -root RESOURCE_MANAGER 2>/dev/null | grep -o 'Xft\.dpi:\\t[0-9]*' | grep -o '[0-9]*$' | head -1)
+  dpi=${dpi:-96}
+  for v in $1; do
+    if [ "$v" -ge 0 ]; then out+=($(((v * 96 * 2 + dpi) / (2 * dpi)))); else out+=($(((v * 96 * 2 - dpi) / (2 * dpi)))); fi
+  done
+  echo "${out[*]}"
+}
 program_pid() { x xprop -id "$1" _NET_WM_PID | sed -n 's/.* = //p'; }
 
 # The open popup menus of the ornament, "X Y" each: its override-redirect windows titled
 # "Glimmerpine" on the root, taller than a tooltip.
 popup_menus() {
   local id X Y WIDTH HEIGHT found=1
-  for id in $(x xdotool search --onlyvisible --pid "$(program_pid "$WIN")" 2>/dev/null); do
-    [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = "Glimmerpine" ] || continue
+  for id in $(windows --pid "$(program_pid "$WIN")" --name Glimmerpine); do
     x xwininfo -id "$id" -children 2>/dev/null | grep 'Parent window id' | grep -q 'the root window' || continue
     x xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
     geometry "$id"
@@ -324,6 +332,19 @@ drawn() {
 }
 shot_shown() { wait_for 10 drawn || why "the ornament's box has no drawn and see-through parts"; }
 
+# A desktop's own checks of the first start, "NAME FUNCTION" each.
+DESKTOP_CHECKS=()
+# Without a compositor the frame is blended over what the desktop shows: hardly a pixel of its
+# box is black where the desktop is not (blended over a black root, its soft shadow would be).
+shadow_not_black() {
+  local count
+  [ -n "${SHOWN_X:-}" ] || why "no shots of the desktop with and without the ornament" || return 1
+  count=$(/usr/bin/python3 "$DESKTOPS_DIR/screen.py" blackened "$RUN_DIR/shown.ppm" "$RUN_DIR/hidden.ppm" \
+    "$SHOWN_X" "$SHOWN_Y" "$SHOWN_W" "$SHOWN_H") || return 1
+  note "$count pixels of the box black where the desktop is not"
+  [ "$count" -le "${BLACK_LIMIT:-200}" ] || why "$count pixels of the ornament's box are black where the desktop is not"
+}
+
 # Where the ornament is drawn and where the desktop shows through it.
 wallpaper_through() {
   local percent
@@ -343,8 +364,8 @@ open_window_beneath() {
   XEV_LOG=$RUN_DIR/xev.log
   x xev -name glimmer-beneath -geometry "${WIDTH}x$HEIGHT+$X+$Y" -event button >"$XEV_LOG" 2>&1 &
   PIDS+=($!)
-  wait_for 10 x xdotool search --onlyvisible --name '^glimmer-beneath$' || why "xev did not open" || return 1
-  BENEATH=$(x xdotool search --onlyvisible --name '^glimmer-beneath$' | head -1)
+  wait_for 10 eval 'windows --name glimmer-beneath | grep -q .' || why "xev did not open" || return 1
+  BENEATH=$(windows --name glimmer-beneath | head -1)
   # A point of it the ornament never covers (the drags go left and down, then back half way).
   BENEATH_PX=$((X + WIDTH - 10)) BENEATH_PY=$((Y + 10))
 }
@@ -428,7 +449,7 @@ where_it_is() {
   cp "$RUN_DIR/probe.ppm" "$RUN_DIR/missed.ppm" 2>/dev/null
   if ! id=$(ornament_window); then
     # Unmapped: hidden, or kept on another workspace by the window manager.
-    for id in $(x xdotool search --name '^FREE Glimmerpine$' 2>/dev/null); do
+    for id in $(windows --name "FREE Glimmerpine" --any yes); do
       printf 'not viewable: %s, %s, desktop %s; ' "$id" "$(x xprop -id "$id" WM_STATE 2>&1 | tr '\n' ' ')" \
         "$(x xprop -id "$id" _NET_WM_DESKTOP _NET_WM_STATE 2>&1 | tr '\n' ' ')"
     done
@@ -497,7 +518,8 @@ run_matrix() {
     record taskbar no_taskbar_entry
     record tray-icon tray_icon_shows
     record wallpaper wallpaper_through
-    [ "${RESULTS[-2]}" = "tray-icon ok" ] && record tray-click tray_hides_and_shows
+    for check in "${DESKTOP_CHECKS[@]}"; do record $check; done
+    [[ " ${RESULTS[*]} " == *" tray-icon ok "* ]] && record tray-click tray_hides_and_shows
     [ "${TRAY_MENU:-0}" = 1 ] && [ "${RESULTS[-1]}" = "tray-click ok" ] && record tray-menu tray_menu_opens
     if ${INPUT_OK:-true}; then
       record clicks+menu clicks
@@ -549,11 +571,12 @@ AUTOSTART_CHECK=autostart
 desktop_autostart() { wait_for 60 ornament_window; }
 
 logout_saves() {
-  local pid
+  local pid saved
   pid=$(program_pid "$WIN")
+  saved=$(logical_place "$first")  # read while the display is there
   desktop_logout || return 1
   wait_for 30 exited "$pid" || why "the ornament outlived the logout" || return 1
-  [ "$(saved_place)" = "$first" ] || why "after the logout the saved place is $(saved_place), not $first"
+  [ "$(saved_place)" = "$saved" ] || why "after the logout the saved place is $(saved_place), not $saved ($first on the screen)"
 }
 
 # Prints the run's line and ends; on a failure, what went wrong and the log's end.

@@ -11,6 +11,9 @@
   screen.py present SHOWN HIDDEN X Y W H NOW NX NY
       Whether the ornament drawn at X Y on SHOWN (the pixels that differ from HIDDEN there) is
       drawn at NX NY on NOW: the percentage of those pixels that are the same colour there.
+  screen.py blackened SHOWN HIDDEN X Y W H
+      How many pixels of the box are black on SHOWN where HIDDEN is not dark: a frame drawn
+      over black instead of the desktop (its soft shadow black).
   screen.py icon BEFORE AFTER X Y W H
       The new coloured thing outside the box X Y W H: "CX CY W H" of the one group of coloured
       pixels that appeared (the tray icon). Fails, naming the groups, when there is not exactly one.
@@ -111,6 +114,15 @@ def present(shown, hidden, x0, y0, w, h, now, nx, ny):
     print(100 * same // max(drawn, 1))
 
 
+def blackened(shown, hidden, x0, y0, w, h):
+    width, height, _ = shown
+    count = 0
+    for y in range(max(y0, 0), min(y0 + h, height)):
+        for x in range(max(x0, 0), min(x0 + w, width)):
+            count += max(rgb(shown, x, y)) <= 2 and max(rgb(hidden, x, y)) > 40
+    print(count)
+
+
 def icon(before, after, x0, y0, w, h):
     width, height, old = before
     new = after[2]
@@ -162,6 +174,8 @@ def main():
     elif command == "present":
         present(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]), read_ppm(args[6]),
                 int(args[7]), int(args[8]))
+    elif command == "blackened":
+        blackened(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
     elif command == "icon":
         icon(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
     else:

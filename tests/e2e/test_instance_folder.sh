@@ -9,7 +9,7 @@ other=glimmer-e2e-$$
 squatted=/tmp/glimmerpine-$(id -u)
 cleanup_users() {
   userdel "$other" 2>/dev/null || true
-  rm -rf "$squatted"
+  rm -rf "$squatted" || true
   e2e_cleanup
 }
 trap cleanup_users EXIT

@@ -24,7 +24,16 @@ purge_package() {
     glimmerpine >/dev/null
   installed=0
 }
-trap 'purge_package; e2e_cleanup' EXIT
+# The cleanup runs whatever failed, a purge too: the test's X server and tray would otherwise
+# outlive it and keep ctest waiting on their output.
+end_test() {
+  local status=$? purged=0
+  purge_package || purged=$?
+  e2e_cleanup
+  [ "$purged" = 0 ] || { echo "FAIL: the purge at the end failed ($purged)" >&2; exit 1; }
+  exit "$status"
+}
+trap end_test EXIT
 
 PACKAGE_BUILD_DIR=${PACKAGE_BUILD_DIR:-$GLIMMER_SOURCE_DIR/build-package}
 bash "$GLIMMER_SOURCE_DIR/scripts/package.sh" | tee "$E2E_DIR/package.log" ||

@@ -8,7 +8,7 @@ unset DISPLAY
 other=glimmer-e2e-$$
 sticky=$(mktemp -d /tmp/glimmer-sticky.XXXXXX)
 cleanup_users() {
-  rm -rf "$sticky"
+  rm -rf "$sticky" || true
   userdel "$other" 2>/dev/null || true
   e2e_cleanup
 }
