@@ -19,7 +19,7 @@ build_pkgs=(
   fonts-dseg fonts-dejavu-core
 )
 test_pkgs=(
-  libgtest-dev libgmock-dev libxcb-damage0-dev
+  libgtest-dev libgmock-dev
   xvfb xauth xcompmgr openbox xfwm4 trayer hsetroot xdotool x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils sox libsox-fmt-mp3 faketime libfaketime procps python3 xclip
   dbus-daemon dbus-bin python3-gi gir1.2-glib-2.0 python3-xlib passwd desktop-file-utils
