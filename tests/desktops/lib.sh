@@ -497,8 +497,11 @@ workspaces() {
 second_start() {
   hide_by_menu || return 1
   x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1 || why "the second start ended with $?" || return 1
-  wait_for 10 ornament_shown || why "the second start did not show it"
+  wait_for 10 ornament_shown || why "the second start did not show it" || return 1
   WIN=$(ornament_window)
+  # The keyboard reaches it: the second start gives it the focus.
+  wait_for 5 ornament_active ||
+    why "after the second start the active window is $(x xdotool getactivewindow getwindowname 2>&1), not the ornament"
 }
 
 # ---- A whole run: two logins into the same home ----
