@@ -139,9 +139,10 @@ void TfrmVQCountdownClock::FormShow() {
 }
 
 // There is no separate application window on X11; what stays true at every activation is that
-// the ornament keeps out of task bars and pagers.
+// the ornament keeps out of task bars and pagers, and is on every workspace.
 void TfrmVQCountdownClock::FormActivate() {
   Window.KeepOffTaskBar();
+  Window.KeepOnAllWorkspaces();
 }
 
 void TfrmVQCountdownClock::FormMouseMove(Qt::MouseButtons buttons) {

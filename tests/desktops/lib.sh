@@ -504,6 +504,21 @@ second_start() {
     why "after the second start the active window is $(x xdotool getactivewindow getwindowname 2>&1), not the ornament"
 }
 
+# The font dialog, opened from the menu and closed with Escape, gives the keyboard back to the
+# ornament.
+active_name() { x xdotool getactivewindow getwindowname 2>/dev/null; }
+font_dialog_active() { [ "$(active_name)" = Font ]; }
+dialog_focus() {
+  [ -n "${OX:-}" ] || why "no opaque point known" || return 1
+  click_at "$OX" "$OY" 3
+  wait_for 5 popup_menus || why "no menu opened on the ornament" || return 1
+  local k
+  for k in Down Down Down Down Down Down Down Down Return; do key $k; done  # Font...
+  wait_for 10 font_dialog_active || why "the font dialog did not take the keyboard (active: $(active_name))" || return 1
+  key Escape
+  wait_for 5 ornament_active || why "after the font dialog closed the active window is $(active_name), not the ornament"
+}
+
 # ---- A whole run: two logins into the same home ----
 
 # The first login: the ornament started by hand (writing its autostart entry), checked, ended
@@ -531,6 +546,7 @@ run_matrix() {
     fi
     [ -f "$XDG_CONFIG_HOME/autostart/glimmerpine.desktop" ] || { why "no autostart entry after the first start"; FAILED=1; }
     ${INPUT_OK:-true} && record second-start second_start
+    ${INPUT_OK:-true} && record dialog-focus dialog_focus
     [ -n "${ICON_X:-}" ] && record workspaces workspaces
     geometry "$WIN"
     first="$X $Y"

@@ -74,6 +74,12 @@ bool LayeredWindow::OnWorkspaceInView() {
   return !c || !isVisible() || platform::OnWorkspaceInView(c, NativeWindow());
 }
 
+void LayeredWindow::KeepOnAllWorkspaces() {
+  xcb_connection_t* c = X11Connection();
+  // The window manager takes state requests only for mapped windows.
+  if (c && isVisible() && !mapPending_) ShowOnAllWorkspaces(c, NativeWindow());
+}
+
 void LayeredWindow::BringToWorkspaceInView() {
   if (xcb_connection_t* c = X11Connection()) MoveToWorkspaceInView(c, NativeWindow());
 }
@@ -164,7 +170,7 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     compositor_.ForgetUnlessFollowed();
     ApplyShape(true);
     KeepOffTaskBar();
-    if (xcb_connection_t* c = X11Connection()) ShowOnAllWorkspaces(c, NativeWindow());
+    KeepOnAllWorkspaces();
     if (std::exchange(focusAtMap_, false)) TakeFocus();
   }
   shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());

@@ -33,6 +33,7 @@ class LayeredWindow : public OrnamentWindow {
 
   bool OnWorkspaceInView() override;
   void BringToWorkspaceInView() override;
+  void KeepOnAllWorkspaces() override;
 
   // Where the frame's top-left pixel is on the screen, and a move that puts it at a point. Qt's
   // own pos() and move() count a frame that a window manager puts around the window, and Qt

@@ -38,6 +38,9 @@ class OrnamentWindow : public QWidget {
   // workspace than the one in view can be brought over.
   virtual bool OnWorkspaceInView() = 0;
   virtual void BringToWorkspaceInView() = 0;
+  // Asks again to be on every workspace: mutter drops the request while a dialog of the window's
+  // is shown.
+  virtual void KeepOnAllWorkspaces() = 0;
 
   // Where the frame's top-left pixel is on the screen, and a move that puts it at a point.
   virtual QPoint Place() const = 0;

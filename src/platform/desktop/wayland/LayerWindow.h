@@ -28,6 +28,7 @@ class LayerWindow : public OrnamentWindow {
   void KeepOffTaskBar() override {}
   bool OnWorkspaceInView() override { return true; }
   void BringToWorkspaceInView() override {}
+  void KeepOnAllWorkspaces() override {}  // a layer surface is on every workspace
 
   // The place is the output's corner plus the margins, kept as the widget's position.
   QPoint Place() const override { return pos(); }
