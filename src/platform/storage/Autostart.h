@@ -24,7 +24,7 @@ inline constexpr const char* kAutostartComment =
 
 // The entry's comment in the user's language, which session managers show in their lists of
 // programs started with the session: Comment[Language] beside the English one, as the
-// desktop-entry spec has it. Without a language, or with the English text, there is none.
+// Desktop Entry format has it. Without a language, or with the English text, there is none.
 struct LocalComment {
   std::string Language;  // a locale key: "de", "pt_BR"
   std::string Text;
