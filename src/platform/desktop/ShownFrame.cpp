@@ -36,17 +36,19 @@ FrameChange ShownFrame::Take(const Bitmap& bitmap, double ratio,
 
 void ShownFrame::Repaint(QWidget& window, const FrameChange& change, bool apart) const {
   const double ratio = image.devicePixelRatio();
-  if (ratio == std::floor(ratio) && apart) {
-    for (const QRect& r : change.region) window.repaint(ToLogical(r, ratio));
-  } else if (ratio == std::floor(ratio)) {
-    QRegion logical;
-    for (const QRect& r : change.region) logical += ToLogical(r, ratio);
-    window.update(logical);
-  } else {
+  if (ratio != std::floor(ratio)) {
     // At fractional ratios a logical rectangle's edges fall inside device pixels, and Qt rounds
     // them its own way when it shows the repaint: only a whole repaint is sure to be exact.
     window.update();
+    return;
   }
+  if (apart) {
+    for (const QRect& r : change.region) window.repaint(ToLogical(r, ratio));
+    return;
+  }
+  QRegion logical;
+  for (const QRect& r : change.region) logical += ToLogical(r, ratio);
+  window.update(logical);
 }
 
 void ShownFrame::Paint(QWidget& window, const QRegion& region, const QImage* backdrop) const {
