@@ -18,13 +18,13 @@ sed 's|^Exec=.*|Exec=gnome-shell --headless --wayland --virtual-monitor 1280x800
 
 cat >"$RUN_DIR/private-tmp" <<'EOF2'
 #!/usr/bin/env bash
-# Inside the new namespaces: a private /tmp with this run's folder and the program's folder (when
-# they lie in /tmp) bound back in, then the command.
+# Inside the new namespaces: a private /tmp with this run's folder, the program's folder and the
+# test helpers' folder (when they lie in /tmp) bound back in, then the command.
 set -e
 mount --bind /tmp /mnt
 mount -t tmpfs -o mode=1777 tmpfs /tmp
 mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
-for folder in "$GLIMMER_DESKTOP_RUN" "$(dirname "$GLIMMER_PROGRAM")"; do
+for folder in "$GLIMMER_DESKTOP_RUN" "$(dirname "$GLIMMER_PROGRAM")" "$DESKTOPS_DIR"; do
   case $folder in
     /tmp/*) mkdir -p "$folder" && mount --bind "/mnt${folder#/tmp}" "$folder" ;;
   esac
@@ -55,7 +55,7 @@ send() {
 }
 pointer_to() { send move "$1" "$2"; }
 button() { send "${1#mouse}" "$2"; }
-double_click() { send click 1 && send click 1; }
+double_click() { send double 1; }
 key() {
   local -A keysyms=([Escape]=ff1b [Down]=ff54 [Return]=ff0d)
   send key "${keysyms[$1]}"
@@ -65,7 +65,7 @@ desktop_login() {
   export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
   gnome_buses || return 1
   XDG_CONFIG_DIRS=$RUN_DIR/config-dirs XDG_DATA_DIRS=$RUN_DIR/data:/usr/local/share:/usr/share \
-    spawn unshare --mount --net --propagation private "$RUN_DIR/private-tmp" \
+    DESKTOPS_DIR=$DESKTOPS_DIR spawn unshare --mount --net --propagation private "$RUN_DIR/private-tmp" \
     "${GNOME_SESSION[@]}"
   SESSION_PID=$LAST_PID
   wait_for 60 on_bus org.gnome.Mutter.RemoteDesktop || why "the shell did not start" || return 1
