@@ -38,6 +38,8 @@ LayeredWindow::LayeredWindow(const QString& title) {
   // Must be set before the first show, or the window gets no alpha channel.
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NoSystemBackground);
+  // No backing store: a copy of the whole frame that Qt would keep, and its paint of every box.
+  if (X11Connection()) setAttribute(Qt::WA_PaintOnScreen);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -99,9 +101,31 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shown_.shape.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
-  // Qt hands the X server one copy of the box around all the boxes of a repaint, which the
-  // compositor then redraws whole.
-  shown_.Repaint(*this, change, X11Connection() != nullptr);
+  xcb_connection_t* c = X11Connection();
+  if (!c) {
+    shown_.Repaint(*this, change);
+    return;
+  }
+  // The first paint puts the whole frame.
+  if (mapPending_ || !testAttribute(Qt::WA_Mapped)) return;
+  if (resized) {
+    PutFrame(rect());
+    return;
+  }
+  // Each changed box in a request of its own: the server damages only these boxes, and the
+  // compositor redraws only them.
+  const QImage* backdrop = Backdrop();
+  for (const QRect& r : change.region) shown_.Put(pixels_, c, NativeWindow(), r, backdrop);
+  xcb_flush(c);
+}
+
+void LayeredWindow::PutFrame(const QRegion& logical) {
+  xcb_connection_t* c = X11Connection();
+  const double ratio = shown_.image.devicePixelRatio();
+  const QImage* backdrop = shown_.image.isNull() ? nullptr : Backdrop();
+  for (const QRect& r : logical)
+    shown_.Put(pixels_, c, NativeWindow(), ToDevice(r, ratio), backdrop);
+  xcb_flush(c);
 }
 
 void LayeredWindow::ApplyShape(bool coverageChanged) {
@@ -160,7 +184,14 @@ void LayeredWindow::TakeFocus() {
   RequestFocus(c, NativeWindow(), ServerTime());
 }
 
+QPaintEngine* LayeredWindow::paintEngine() const {
+  return X11Connection() ? nullptr : QWidget::paintEngine();
+}
+
 void LayeredWindow::paintEvent(QPaintEvent* event) {
+  xcb_connection_t* c = X11Connection();
+  // Qt paints into its backing store only once the window is exposed; the same holds for puts.
+  if (c && !testAttribute(Qt::WA_Mapped)) return;
   if (mapPending_) {
     // Shaped and stated afresh once mapped: the compositor may have come or gone meanwhile, and
     // the window manager takes state requests only for mapped windows.
@@ -173,7 +204,11 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     KeepOnAllWorkspaces();
     if (std::exchange(focusAtMap_, false)) TakeFocus();
   }
-  shown_.Paint(*this, event->region(), shown_.image.isNull() ? nullptr : Backdrop());
+  if (c) {
+    PutFrame(event->region());
+  } else {
+    shown_.Paint(*this, event->region());
+  }
   Painted();
 }
 

@@ -47,6 +47,8 @@ class LayeredWindow : public OrnamentWindow {
   void TakeFocus() override;
 
  protected:
+  // None on X11, where the frame is put straight onto the window.
+  QPaintEngine* paintEngine() const override;
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
@@ -61,6 +63,8 @@ class LayeredWindow : public OrnamentWindow {
   // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
+  // Puts the frame's pixels in `logical` onto the X window.
+  void PutFrame(const QRegion& logical);
   unsigned int NativeWindow();
   void MapOffTaskBar();
   void MapAgainIfDropped();
@@ -71,6 +75,7 @@ class LayeredWindow : public OrnamentWindow {
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
 
   ShownFrame shown_;
+  WindowPixels pixels_;
   CompositorWatch compositor_;
   RootBackground background_;
   bool onTop_ = false;

@@ -34,7 +34,7 @@ FrameChange ShownFrame::Take(const Bitmap& bitmap, double ratio,
   return change;
 }
 
-void ShownFrame::Repaint(QWidget& window, const FrameChange& change, bool apart) const {
+void ShownFrame::Repaint(QWidget& window, const FrameChange& change) const {
   const double ratio = image.devicePixelRatio();
   if (ratio != std::floor(ratio)) {
     // At fractional ratios a logical rectangle's edges fall inside device pixels, and Qt rounds
@@ -42,16 +42,12 @@ void ShownFrame::Repaint(QWidget& window, const FrameChange& change, bool apart)
     window.update();
     return;
   }
-  if (apart) {
-    for (const QRect& r : change.region) window.repaint(ToLogical(r, ratio));
-    return;
-  }
   QRegion logical;
   for (const QRect& r : change.region) logical += ToLogical(r, ratio);
   window.update(logical);
 }
 
-void ShownFrame::Paint(QWidget& window, const QRegion& region, const QImage* backdrop) const {
+void ShownFrame::Paint(QWidget& window, const QRegion& region) const {
   QPainter painter(&window);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (image.isNull()) {
@@ -63,14 +59,26 @@ void ShownFrame::Paint(QWidget& window, const QRegion& region, const QImage* bac
   for (const QRect& r : region) {
     const QRect device = ToDevice(r, ratio);
     const QRect inside = device & image.rect();
-    if (!inside.isEmpty() && backdrop) {
-      painter.drawImage(inside.topLeft(), FrameOverBackground(image, *backdrop, inside));
-    } else if (!inside.isEmpty()) {
-      painter.drawImage(QRectF(inside), image, QRectF(inside));
-    }
+    if (!inside.isEmpty()) painter.drawImage(QRectF(inside), image, QRectF(inside));
     // Past the frame's last device pixel, up to the window's last logical one.
     for (const QRect& rest : QRegion(device) - QRegion(image.rect()))
       painter.fillRect(rest, Qt::transparent);
+  }
+}
+
+void ShownFrame::Put(WindowPixels& pixels, xcb_connection_t* c, xcb_window_t window,
+                     const QRect& device, const QImage* backdrop) const {
+  const QRect inside = device & image.rect();
+  if (!inside.isEmpty() && backdrop) {
+    const QImage shown = FrameOverBackground(image, *backdrop, inside);
+    pixels.Put(c, window, shown, shown.rect(), inside.topLeft());
+  } else if (!inside.isEmpty()) {
+    pixels.Put(c, window, image, inside, inside.topLeft());
+  }
+  for (const QRect& rest : QRegion(device) - QRegion(image.rect())) {
+    QImage clear(rest.size(), QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    pixels.Put(c, window, clear, clear.rect(), rest.topLeft());
   }
 }
 

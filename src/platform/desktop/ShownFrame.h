@@ -8,6 +8,7 @@
 
 #include "platform/desktop/FrameChanges.h"
 #include "platform/desktop/InputShape.h"
+#include "platform/desktop/WindowPixels.h"
 #include "platform/graphics/Bitmap.h"
 
 namespace platform {
@@ -23,13 +24,14 @@ struct ShownFrame {
   // new in full, and `resized` is set.
   FrameChange Take(const Bitmap& bitmap, double ratio, const std::vector<PixelRect>* changed,
                    bool& resized);
-  // Asks `window` to repaint where `change` says the frame changed; `apart`: each changed box
-  // on its own at once, so that the window system is handed (and damages) only these boxes and
-  // not the box around them all.
-  void Repaint(QWidget& window, const FrameChange& change, bool apart = false) const;
-  // Paints the frame into `region` of `window`, each frame pixel onto one device pixel; over
-  // `backdrop`, when given, as the window's picture without a compositor.
-  void Paint(QWidget& window, const QRegion& region, const QImage* backdrop = nullptr) const;
+  // Asks `window` to repaint where `change` says the frame changed.
+  void Repaint(QWidget& window, const FrameChange& change) const;
+  // Paints the frame into `region` of `window`, each frame pixel onto one device pixel.
+  void Paint(QWidget& window, const QRegion& region) const;
+  // Puts the frame's pixels in `device` straight onto the X window, transparent past the frame;
+  // over `backdrop`, when given, as the window's picture without a compositor.
+  void Put(WindowPixels& pixels, xcb_connection_t* c, xcb_window_t window, const QRect& device,
+           const QImage* backdrop) const;
 };
 
 }  // namespace platform
