@@ -95,11 +95,17 @@ start_session_bus() {
 # The usual desktop: X, wallpaper, compositor, window manager, tray host, audio.
 start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; }
 
-# Starts the program (optionally under faketime: FAKETIME_AT='2026-12-24 10:59:54').
+# Starts the program (optionally with its clock set: FAKETIME_AT='2026-12-24 10:59:54').
+# libfaketime is preloaded, not run through the faketime command: that one forks, and leaves a
+# semaphore named by its PID in /dev/shm whenever it is killed, on which a later faketime whose
+# PID is that one again fails to start.
 start_program() {
   if [ -n "${FAKETIME_AT:-}" ]; then
+    local libfaketime
+    libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
     # libfaketime is preloaded ahead of a sanitizer runtime; that order is harmless here.
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 spawn faketime -f "@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+      spawn env LD_PRELOAD="$libfaketime" FAKETIME="@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
   else
     spawn "$GLIMMER_PROGRAM" "$@"
   fi
@@ -111,7 +117,7 @@ start_program() {
 # matches too since xdotool ignores case, is told apart by its title's case).
 program_window() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
+  for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
     [ "$(xdotool getwindowname "$id")" = "FREE Glimmerpine" ] && { echo "$id"; return 0; }
   done
   return 1
@@ -159,7 +165,7 @@ settings_file() { echo "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"; }
 # The text of the error box (a window titled "Glimmerpine"), if one is open.
 error_box() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' 2>/dev/null); do
+  for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' 2>/dev/null); do
     [ "$(xdotool getwindowname "$id")" = "Glimmerpine" ] || continue
     eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/BOX_/')"
     [ "$BOX_WIDTH" -gt 50 ] && { echo "$id"; return 0; }

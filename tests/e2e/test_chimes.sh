@@ -17,12 +17,9 @@ chime_at() {
   local recorder=$LAST_PID
   FAKETIME_AT='2026-12-24 10:59:53' start_program
   sleep "$seconds"
-  # faketime passes no signal on to the program, its child: that one is ended by its own PID,
-  # and gone (its settings saved) before the next start.
-  local program
-  program=$(pgrep -P "$PROGRAM_PID")
-  kill "$program" "$recorder"
-  wait_for 30 bash -c "! kill -0 $program" || fail "the program did not end"
+  # Gone (its settings saved) before the next start.
+  kill "$PROGRAM_PID" "$recorder"
+  wait_for 30 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
   wait "$PROGRAM_PID" "$recorder" 2>/dev/null || true
 }
 
@@ -109,10 +106,10 @@ printf '[MainForm]\nsSoundName=NoSuchSound\n' > "$(settings_file)"
 FAKETIME_AT='2026-12-24 10:59:56' start_program
 wait_for 15 error_box || fail "no error box for a missing chime"
 sleep 2
-[ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' | wc -l)" = 1 ] ||
+[ "$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Glimmerpine$' | wc -l)" = 1 ] ||
   fail "the failing chime opened more than one box"
 xdotool windowactivate --sync "$(error_box)" key Return
-wait_for 5 bash -c "! xdotool search --onlyvisible --pid $PROGRAM_PID --name '^Glimmerpine\$' | grep -q ." ||
+wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $PROGRAM_PID --name '^Glimmerpine\$' | grep -q ." ||
   fail "the error box did not close"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 pass "a missing chime gives one error box and the program goes on"

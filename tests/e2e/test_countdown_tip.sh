@@ -11,9 +11,6 @@ spawn /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" "$items"
 wait_for 10 test -f "$items.ready" || fail "the stand-in watcher did not take its name"
 
 FAKETIME_AT='2026-12-22 21:00:00' start_program
-# faketime runs the program as its child: windows are found, and the program ended, by its PID.
-PROGRAM_PID=$(pgrep -P "$PROGRAM_PID")
-E2E_PIDS+=("$PROGRAM_PID")
 window_geometry "$WIN"
 
 # The tip's window, while it shows (xdotool matches the name without regard to case).

@@ -13,9 +13,6 @@ export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$E2E_DIR/asound.conf
 # countdown text, and alone.png, a screenshot of the ornament alone.
 start_before_the_hour() {
   FAKETIME_AT=$1 start_program
-  # faketime runs the program as its child: windows are found, and the program ended, by its PID.
-  PROGRAM_PID=$(pgrep -P "$PROGRAM_PID")
-  E2E_PIDS+=("$PROGRAM_PID")
   window_geometry "$WIN"
   OX=$X OY=$Y OW=$WIDTH OH=$HEIGHT
   XWIN=$(printf '0x%x' "$WIN")

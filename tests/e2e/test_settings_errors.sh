@@ -172,9 +172,6 @@ printf '[MainForm]\nFormVersion=1\nFontSize=30\nNormPos=300,200,696,553\n[Other]
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 FAKETIME_AT='2026-12-20 18:29:40' start_program 2>"$E2E_DIR/odd.err"
-# faketime runs the program as its child: windows are found, and the program ended, by its PID.
-PROGRAM_PID=$(pgrep -P "$PROGRAM_PID")
-E2E_PIDS+=("$PROGRAM_PID")
 window_geometry "$WIN"
 [ "$X,$Y" = "300,200" ] || fail "the odd header placed the ornament at $X,$Y"
 ! error_box >/dev/null || fail "the odd header raised a box: $(box_text "$(error_box)")"

@@ -36,7 +36,7 @@ seconds() { echo "$(($1 / 1000)).$(printf %03d $(($1 % 1000)))"; }
 # manager took it in.
 describe_ornament() {
   local id
-  for id in $(xdotool search --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
+  for id in $(xdotool search --all --pid "$PROGRAM_PID" --name '^FREE Glimmerpine$' 2>/dev/null); do
     [ "$(xdotool getwindowname "$id")" = "FREE Glimmerpine" ] || continue
     xwininfo -id "$id" | grep -E 'Absolute|Map State|Override'
     xprop -id "$id" WM_STATE _NET_WM_STATE _NET_WM_WINDOW_TYPE
