@@ -14,7 +14,7 @@ set -euo pipefail
 build_pkgs=(
   cmake g++ make pkg-config clang-format xdg-utils
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-composite0-dev libxcb-damage0-dev
-  libpng-dev zlib1g-dev
+  libpng-dev zlib1g-dev libfontconfig-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dseg fonts-dejavu-core
 )

@@ -62,21 +62,29 @@ void TfrmVQCountdownClock::LoadSkin(const std::string& name) {
 }
 
 void TfrmVQCountdownClock::LoadSkinFile(const std::filesystem::path& path) {
+  // The skin shown, from a file unchanged since, is not decoded again: the restore at the start
+  // loads the default skin a second time. The stamp is taken before the read, so that a change
+  // while the file is read shows at the next load.
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(path);
+  const bool unchanged = FSkinBitmap && stamp && stamp == FSkinStamp && path == FDeviceSkin.File;
   // Loaded aside first: a skin that cannot be read leaves the current one in place.
   // The decoded file is not kept: nothing reads it after the conversion, and it is larger than
   // the bitmap.
-  auto bitmap = std::make_unique<platform::Bitmap>();
-  {
+  std::unique_ptr<platform::Bitmap> bitmap;
+  if (!unchanged) {
+    bitmap = std::make_unique<platform::Bitmap>();
     platform::PngImage png;
     png.LoadFromFile(path);
     AlphaBitmap::PngToPremultipliedBitmap(png, *bitmap, kSkinFill);
   }
-  if (std::optional<platform::Message> over = FrameOverLimit(bitmap.get(), FrameRatio()))
+  if (std::optional<platform::Message> over =
+          FrameOverLimit(unchanged ? FSkinBitmap.get() : bitmap.get(), FrameRatio()))
     throw FrameTooLarge(platform::FileError(
         QT_TRANSLATE_NOOP("Errors", "Cannot show the skin \"%1\": %2"), path,
         platform::Message(QT_TRANSLATE_NOOP("Errors", "its frame would be %1"), {*over})));
   FSkinName = platform::NameWithoutExtension(path);
-  FSkinBitmap = std::move(bitmap);
+  if (!unchanged) FSkinBitmap = std::move(bitmap);
+  FSkinStamp = stamp;
   skinSerial_ = ++pictureSerial_;
   FDeviceSkin = DevicePicture{.File = path, .Fill = kSkinFill};
 }

@@ -1,4 +1,5 @@
 // Creation, showing, hiding, dragging and closing of the ornament's window.
+#include <malloc.h>
 #include <QApplication>
 #include <QTimer>
 #include <QTransform>
@@ -71,7 +72,14 @@ void TfrmVQCountdownClock::CreateComponents() {
   CreateMenu();
   // The tray icon asks the session bus about trays, which can wait for the first frame; a
   // window that starts covered may paint nothing for a while, so a second is the most it waits.
-  Window.OnFirstPaint = [this] { QTimer::singleShot(0, &Window, [this] { CreateTrayIcon(); }); };
+  // What the start decoded and measured aside is freed by then; the heap gives its free pages
+  // back (about 0.4 MB of the peak).
+  Window.OnFirstPaint = [this] {
+    QTimer::singleShot(0, &Window, [this] {
+      CreateTrayIcon();
+      malloc_trim(0);
+    });
+  };
   QTimer::singleShot(1000, &Window, [this] { CreateTrayIcon(); });
   ConnectStorage();
 }

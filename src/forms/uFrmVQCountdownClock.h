@@ -27,6 +27,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PngImage.h"
+#include "platform/storage/FileStamp.h"
 #include "platform/storage/FormStorage.h"
 #include "platform/storage/Message.h"
 #include "platform/timers/MinuteTimer.h"
@@ -257,6 +258,8 @@ class TfrmVQCountdownClock : private platform::PlacementHost {
   platform::TDateTime FDueDate = 0;
   std::int32_t FLastMinute = 0;
   std::unique_ptr<platform::Bitmap> FSkinBitmap;
+  // The skin file as it was before FSkinBitmap was read from it.
+  std::optional<platform::FileStamp> FSkinStamp;
   // Skin and star as a screen above ratio 1 shows them: from the artist's drawing beside the
   // picture's file (NAME@2x.png), read when a frame at such a ratio first needs it, or from the
   // 1x picture scaled. Only the picture at the ratio of the frames is kept, and none while the

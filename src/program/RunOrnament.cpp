@@ -9,6 +9,7 @@
 #include "platform/clock/DateTime.h"
 #include "platform/desktop/ChooseWindow.h"
 #include "platform/desktop/Shell.h"
+#include "platform/graphics/FontconfigWarmUp.h"
 #include "platform/session/DisplayLoss.h"
 #include "platform/session/SingleInstance.h"
 #include "platform/session/TerminationSignals.h"
@@ -42,6 +43,8 @@ int RunOrnament(int& argc, char** argv) {
       platform::RemoveLeftoverTemporaries(platform::SettingsFilePath());
       break;
   }
+  // The countdown's text needs fontconfig, which loads meanwhile.
+  platform::FontconfigWarmUp fontconfig;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glimmerpine"));
   // Hiding to the tray or closing a message box must not end the program.
@@ -51,6 +54,7 @@ int RunOrnament(int& argc, char** argv) {
   const std::filesystem::path program = platform::ProgramPath();
   const std::filesystem::path data = platform::ShippedDataFolder(program);
   const Translations translations(data);
+  fontconfig.Wait();
   TfrmVQCountdownClock frmVQCountdownClock(
       {&clock, data, program, platform::SettingsFilePath(), platform::UserDataFolder(),
        &platform::SteadyClock::Instance(), translations.Language()});

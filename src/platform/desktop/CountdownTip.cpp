@@ -37,15 +37,6 @@ CountdownTip::CountdownTip(QWidget* owner, const QString& title, const QString& 
   restTimer_.setSingleShot(true);
   restTimer_.setInterval(kRestMs);
   connect(&restTimer_, &QTimer::timeout, this, &CountdownTip::Popup);
-
-  QFont bold = font();
-  bold.setBold(true);
-  const QFontMetrics titleMetrics(bold), textMetrics(font());
-  const int width =
-      std::max(titleMetrics.horizontalAdvance(title_), textMetrics.horizontalAdvance(text_)) +
-      2 * kMargin;
-  const int height = titleMetrics.height() + textMetrics.height() + 2 * kMargin + 2;
-  setFixedSize(width, height);
   // Sees the owner's events and the showing of every other window of the program.
   qApp->installEventFilter(this);
 }
@@ -83,6 +74,19 @@ void CountdownTip::Popup() {
   if (!owner_->isVisible() || QApplication::activePopupWidget() != nullptr ||
       QApplication::activeModalWidget() != nullptr) {
     return;
+  }
+  // Measured at its first showing: the desktop's font is loaded for it only then, not at the
+  // start, where the tip is made before the first frame.
+  if (!sized_) {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics titleMetrics(bold), textMetrics(font());
+    const int width =
+        std::max(titleMetrics.horizontalAdvance(title_), textMetrics.horizontalAdvance(text_)) +
+        2 * kMargin;
+    const int height = titleMetrics.height() + textMetrics.height() + 2 * kMargin + 2;
+    setFixedSize(width, height);
+    sized_ = true;
   }
   // The owner's size now, not when the tip was made: a later frame may be larger.
   const QRect owner(owner_->mapToGlobal(QPoint(0, 0)), owner_->size());

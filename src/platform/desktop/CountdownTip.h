@@ -35,6 +35,7 @@ class CountdownTip : public QWidget {
   QString title_, text_;
   QColor background_, textColour_;
   QTimer restTimer_;
+  bool sized_ = false;
 };
 
 }  // namespace platform

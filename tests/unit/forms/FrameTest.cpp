@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "FormFixture.h"
 #include "imaging/AlphaBitmap.h"
@@ -250,6 +251,36 @@ TEST_F(FrameTest, MissingSkinFallsBackToWhiteAndUnreadableSkinKeepsTheCurrentOne
   EXPECT_EQ(form->FSkinName, "white");
   ASSERT_TRUE(form->FSkinBitmap);
   EXPECT_EQ(form->FSkinBitmap->Width(), 120);
+}
+
+// The skin shown is decoded once however often it is loaded, and again once its file changed,
+// also when the change kept its modification time.
+TEST_F(FrameTest, ASkinIsReadAgainOnlyWhenItsFileChanged) {
+  const std::filesystem::path file = folder_ / "skins" / "nice4.png";
+  const auto firstPixel = [this] {
+    return std::vector<std::uint8_t>(form->FSkinBitmap->ScanLine(0),
+                                     form->FSkinBitmap->ScanLine(0) + 4);
+  };
+  const struct {
+    const char* change;
+    bool keepTime;
+  } cases[] = {{"rewritten", false}, {"rewritten with its old time", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    WriteSkin("nice4", 200, 300, QColor(200, 30, 30, 255));
+    CreateForm();
+    const platform::Bitmap* shown = form->FSkinBitmap.get();
+    const std::vector<std::uint8_t> red = firstPixel();
+    form->LoadSkin("nice4");
+    EXPECT_EQ(form->FSkinBitmap.get(), shown);
+
+    const auto time = std::filesystem::last_write_time(file);
+    WriteSkin("nice4", 200, 300, QColor(30, 30, 200, 255));
+    if (c.keepTime) std::filesystem::last_write_time(file, time);
+    form->LoadSkin("nice4");
+    EXPECT_NE(firstPixel(), red);
+    form.reset();
+  }
 }
 
 TEST_F(FrameTest, MissingStarSpriteGivesOneBoxAndTheOrnamentRunsWithoutStars) {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 
 #include "SettingsFixture.h"
 
@@ -77,6 +78,11 @@ TEST_F(OccasionTest, TheTipShowsBelowTheOrnamentAsItIsWhenTheTipShows) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   ASSERT_TRUE(tip.isVisible());
+  // Sized to its two lines when it shows.
+  const QFontMetrics metrics(tip.font());
+  EXPECT_GE(tip.width(), metrics.horizontalAdvance(tip.Text()));
+  EXPECT_GE(tip.height(), 2 * metrics.height());
+  EXPECT_LT(tip.height(), 4 * metrics.height());
   const QRect ornament(form->Window.mapToGlobal(QPoint(0, 0)), form->Window.size());
   EXPECT_EQ(tip.y(), ornament.bottom() + 1);
   EXPECT_EQ(tip.x() + tip.width() / 2, ornament.center().x());
