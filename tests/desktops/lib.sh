@@ -48,6 +48,7 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
 # A timer for bring-up times, in tenths of a second.
 now_ms() { date +%s%3N; }
 since() { local ms=$(($(now_ms) - $1)); printf '%d.%ds' $((ms / 1000)) $((ms % 1000 / 100)); }
+RUN_START=$(now_ms)
 
 # ---- The processes of a run ----
 
@@ -625,7 +626,7 @@ finish() {
     [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${d%%=*}-lock")" != "${d#*=}" ] ||
       { RESULTS+=("locks FAIL"); FAILED=1; note "the lock of :${d%%=*} is left"; }
   done
-  echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?} | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
+  echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?}, $(since "$RUN_START") in all | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
   if [ "$FAILED" != 0 ]; then
     grep "^$DESKTOP: " "$LOG" | grep -v ': check ' | sed 's/^/    /' >&2
     echo "    log: $LOG" >&2
