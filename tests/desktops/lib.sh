@@ -45,7 +45,7 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
   done
 }
 
-# A timer for bring-up times, in tenths of a second.
+# A timer for bring-up times and the run's whole time, in tenths of a second.
 now_ms() { date +%s%3N; }
 since() { local ms=$(($(now_ms) - $1)); printf '%d.%ds' $((ms / 1000)) $((ms % 1000 / 100)); }
 RUN_START=$(now_ms)
