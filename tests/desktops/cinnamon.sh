@@ -36,7 +36,10 @@ desktop_login() {
   CLIENT_DISPLAY=$XDISPLAY INPUT_DISPLAY=$XDISPLAY
   export DISPLAY=$XDISPLAY XDG_CURRENT_DESKTOP=X-Cinnamon XDG_SESSION_TYPE=x11
   start_bus DBUS_SESSION_BUS_ADDRESS bus || return 1
-  export DBUS_SESSION_BUS_ADDRESS
+  # Without a system bus the printers applet fails to load, and the shell's notice of it, moved
+  # into the panel seconds later, shifts the tray icons while the checks click them.
+  start_bus DBUS_SYSTEM_BUS_ADDRESS system-bus || return 1
+  export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
   cinnamon_settings || why "gsettings failed"
   spawn cinnamon-session --session cinnamon
   SESSION_PID=$LAST_PID

@@ -45,9 +45,10 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until the command succeeds
   done
 }
 
-# A timer for bring-up times, in tenths of a second.
+# A timer for bring-up times and the run's whole time, in tenths of a second.
 now_ms() { date +%s%3N; }
 since() { local ms=$(($(now_ms) - $1)); printf '%d.%ds' $((ms / 1000)) $((ms % 1000 / 100)); }
+RUN_START=$(now_ms)
 
 # ---- The processes of a run ----
 
@@ -292,11 +293,25 @@ tray_click() {
     click_at "$ICON_X" "$ICON_Y" 1
   fi
 }
+# Where the tray icon is now, for a click on it that did nothing: a panel that shows an applet
+# late moves the icons beside it.
+icon_now() {
+  local found cx cy
+  geometry "$WIN"
+  shot "$RUN_DIR/now.ppm" || return 0
+  if found=$(/usr/bin/python3 "$DESKTOPS_DIR/screen.py" icon "$RUN_DIR/before.ppm" "$RUN_DIR/now.ppm" \
+    $((X - 40)) $((Y - 40)) $((WIDTH + 80)) $((HEIGHT + 80)) 2>&1); then
+    read -r cx cy _ <<<"$found"
+    echo "clicked at $ICON_X,$ICON_Y, the icon is at $cx,$cy now"
+  else
+    echo "clicked at $ICON_X,$ICON_Y; now $found"
+  fi
+}
 # One left click on the icon hides the ornament, the next shows it.
 tray_hides_and_shows() {
   tray_click || return 1
   if ! wait_for 5 ornament_gone; then
-    why "a click on the tray icon did not hide the ornament"
+    why "a click on the tray icon did not hide the ornament ($(icon_now))"
     key Escape  # whatever the click opened instead
     return 1
   fi
@@ -470,13 +485,13 @@ workspaces() {
     why "not on workspace 2 ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
-    why "on workspace 2 a tray click did not hide it"
+    why "on workspace 2 a tray click did not hide it ($(icon_now))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_shown; }; then
     why "on workspace 2 a second tray click did not show it ($(where_it_is))"
     ok=1
   elif ! { tray_click && wait_for 5 ornament_gone; }; then
-    why "on workspace 2 a tray click did not hide it again"
+    why "on workspace 2 a tray click did not hide it again ($(icon_now))"
     ok=1
   elif ! x "$GLIMMER_PROGRAM" >>"$LOG" 2>&1; then
     why "a second start on workspace 2 ended with $?"
@@ -611,7 +626,7 @@ finish() {
     [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${d%%=*}-lock")" != "${d#*=}" ] ||
       { RESULTS+=("locks FAIL"); FAILED=1; note "the lock of :${d%%=*} is left"; }
   done
-  echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?} | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
+  echo "$DESKTOP: up ${UP_TIME:-?}, shown at the 2nd login ${SHOWN_TIME:-?}, $(since "$RUN_START") in all | ${RESULTS[*]/%/ |}" | sed 's/ | |/ |/g; s/ |$//'
   if [ "$FAILED" != 0 ]; then
     grep "^$DESKTOP: " "$LOG" | grep -v ': check ' | sed 's/^/    /' >&2
     echo "    log: $LOG" >&2
