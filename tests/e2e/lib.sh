@@ -99,13 +99,12 @@ start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; 
 # libfaketime is preloaded, not run through the faketime command: that one forks, and leaves a
 # semaphore named by its PID in /dev/shm whenever it is killed, on which a later faketime whose
 # PID is that one again fails to start.
+LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
 start_program() {
   if [ -n "${FAKETIME_AT:-}" ]; then
-    local libfaketime
-    libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
     # libfaketime is preloaded ahead of a sanitizer runtime; that order is harmless here.
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-      spawn env LD_PRELOAD="$libfaketime" FAKETIME="@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
+      spawn env LD_PRELOAD="$LIBFAKETIME" FAKETIME="@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
   else
     spawn "$GLIMMER_PROGRAM" "$@"
   fi

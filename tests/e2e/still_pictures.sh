@@ -4,11 +4,9 @@ MOMENT='2026-12-20 18:30:00'
 
 # start_still_program: starts it and sets WIN and its X Y WIDTH HEIGHT.
 start_still_program() {
-  local libfaketime
-  libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
   mkdir -p "$(dirname "$(settings_file)")"
   printf '[MainForm]\nShowRandomStars1_Checked=False\nchbStartup_Checked=False\n' >"$(settings_file)"
-  spawn env LD_PRELOAD="$libfaketime" FAKETIME="$MOMENT" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  spawn env LD_PRELOAD="$LIBFAKETIME" FAKETIME="$MOMENT" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
   wait_for 30 program_window || fail "the ornament did not appear"

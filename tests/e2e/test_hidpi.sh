@@ -11,7 +11,6 @@ start_wm
 # The countdown stands still so that its text keeps its pixels while the pointer probes them:
 # the wall clock is frozen, the monotonic clock that drives the timers runs on. No stars.
 MOMENT='2026-12-20 18:30:00'
-LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
 mkdir -p "$(dirname "$(settings_file)")"
 
 run_at_scale() {  # run_at_scale VARIABLE=VALUE RATIO

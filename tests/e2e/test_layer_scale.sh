@@ -15,7 +15,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wlroots.sh"
 
 MOMENT='2026-12-20 18:30:00'
-LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
 SAVED_X=200 SAVED_Y=120
 
 # on_scaled_output SCALE: the program shows on sway's output at that scale, with its Wayland

@@ -14,7 +14,6 @@ export XDG_DATA_HOME=$E2E_DIR/data
 # The countdown stands still so that its text keeps its pixels: the wall clock is frozen, the
 # monotonic clock that drives the timers runs on. No stars.
 MOMENT='2026-12-20 18:30:00'
-LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
 mkdir -p "$(dirname "$(settings_file)")"
 printf '[MainForm]\nShowRandomStars1_Checked=False\nchbStartup_Checked=False\n' >"$(settings_file)"
 

@@ -101,30 +101,19 @@ void LayeredWindow::UpdateLayered(const Bitmap& bitmap, QPoint topLeft, double r
   if (!mapPending_ && Place() != topLeft && WindowSystemPlaces()) MoveTo(topLeft);
   if (change.region.isEmpty() && shown_.shape.Applied()) return;
   ApplyShape(!change.coverageRows.empty());
-  xcb_connection_t* c = X11Connection();
-  if (!c) {
+  if (!X11Connection()) {
     shown_.Repaint(*this, change);
     return;
   }
   // The first paint puts the whole frame.
   if (mapPending_ || !testAttribute(Qt::WA_Mapped)) return;
-  if (resized) {
-    PutFrame(rect());
-    return;
-  }
-  // Each changed box in a request of its own: the server damages only these boxes, and the
-  // compositor redraws only them.
-  const QImage* backdrop = Backdrop();
-  for (const QRect& r : change.region) shown_.Put(pixels_, c, NativeWindow(), r, backdrop);
-  xcb_flush(c);
+  PutFrame(resized ? QRegion(ToDevice(rect(), shown_.image.devicePixelRatio())) : change.region);
 }
 
-void LayeredWindow::PutFrame(const QRegion& logical) {
+void LayeredWindow::PutFrame(const QRegion& device) {
   xcb_connection_t* c = X11Connection();
-  const double ratio = shown_.image.devicePixelRatio();
   const QImage* backdrop = shown_.image.isNull() ? nullptr : Backdrop();
-  for (const QRect& r : logical)
-    shown_.Put(pixels_, c, NativeWindow(), ToDevice(r, ratio), backdrop);
+  for (const QRect& r : device) shown_.Put(pixels_, c, NativeWindow(), r, backdrop);
   xcb_flush(c);
 }
 
@@ -205,7 +194,9 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     if (std::exchange(focusAtMap_, false)) TakeFocus();
   }
   if (c) {
-    PutFrame(event->region());
+    QRegion device;
+    for (const QRect& r : event->region()) device += ToDevice(r, shown_.image.devicePixelRatio());
+    PutFrame(device);
   } else {
     shown_.Paint(*this, event->region());
   }

@@ -63,8 +63,9 @@ class LayeredWindow : public OrnamentWindow {
   // The shape follows the frame's alpha; it is sent again only when the covered pixels may have
   // changed or the compositor came or went.
   void ApplyShape(bool coverageChanged);
-  // Puts the frame's pixels in `logical` onto the X window.
-  void PutFrame(const QRegion& logical);
+  // Puts the frame's pixels in `device` onto the X window, each rectangle in a request of its
+  // own: the server damages, and the compositor redraws, only these.
+  void PutFrame(const QRegion& device);
   unsigned int NativeWindow();
   void MapOffTaskBar();
   void MapAgainIfDropped();
