@@ -56,3 +56,30 @@ window_geometry "$WIN"
 [ "$X" -ge 446 ] && [ "$X" -le 466 ] && [ "$Y" -ge 276 ] && [ "$Y" -le 296 ] ||
   fail "left-drag by (100,80) left the ornament at $X,$Y"
 pass "left-drag moves the ornament, a bare move does not"
+
+# A window manager may leave Qt with a wrong idea of where the window is: told 0,0 by a
+# ConfigureNotify that came while its frame was still at the screen's corner, as KWin does on
+# XWayland. A drag still follows the pointer, from its first motion or the next.
+window_geometry "$WIN"
+x0=$X y0=$Y
+/usr/bin/python3 - "$WIN" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object("window", int(sys.argv[1]))
+g = w.get_geometry()
+w.send_event(protocol.event.ConfigureNotify(window=w, event=w, x=0, y=0, width=g.width,
+             height=g.height, border_width=0, above_sibling=X.NONE, override=False),
+             event_mask=X.StructureNotifyMask)
+d.sync()
+PY
+sleep 0.3
+xdotool mousemove $((x0 + WIDTH / 2 - 50)) $((y0 + 60)) mousedown 1 sleep 0.2 \
+  mousemove $((x0 + WIDTH / 2 - 49)) $((y0 + 61)) sleep 0.2 \
+  mousemove $((x0 + WIDTH / 2 - 30)) $((y0 + 80)) sleep 0.2 \
+  mousemove $((x0 + WIDTH / 2 + 50)) $((y0 + 140)) sleep 0.3 mouseup 1
+sleep 0.5
+window_geometry "$WIN"
+[ $((X - x0)) -ge 80 ] && [ $((X - x0)) -le 100 ] && [ $((Y - y0)) -ge 60 ] && [ $((Y - y0)) -le 80 ] ||
+  fail "told 0,0, a left-drag by (100,80) moved the ornament from $x0,$y0 to $X,$Y"
+pass "a drag follows the pointer even where Qt was told a wrong place"

@@ -150,6 +150,14 @@ void LayeredWindow::StartDrag() {
     MoveTo(QCursor::pos() - dragOffset_);
     return;
   }
+  // Qt's move request maps the pointer through the place Qt last heard of; where that is stale
+  // (see ReportShownPlace; KWin on XWayland too), the move would start a window's offset away
+  // from the pointer. Qt hears the true place first, and the next motion starts the move.
+  if (!placeToldForDrag_ && TellPlaceIfStale()) {
+    placeToldForDrag_ = true;
+    return;
+  }
+  placeToldForDrag_ = false;
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   // Without a window manager that moves windows for us, follow the pointer ourselves.
   manualDrag_ = true;
@@ -209,6 +217,7 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void LayeredWindow::mouseReleaseEvent(QMouseEvent*) {
   manualDrag_ = false;
+  placeToldForDrag_ = false;
 }
 
 void LayeredWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -269,15 +278,19 @@ void LayeredWindow::moveEvent(QMoveEvent*) {
 // more. The place the window shows at is the server's: Qt is told it, as a window manager would,
 // when it has another.
 void LayeredWindow::ReportShownPlace() {
+  if (!TellPlaceIfStale()) ReportPlace();
+}
+
+bool LayeredWindow::TellPlaceIfStale() {
   xcb_connection_t* c = X11Connection();
   const std::optional<ServerPlace> shown = c ? PlaceOnServer(c, NativeWindow()) : std::nullopt;
   const double ratio = devicePixelRatioF();
-  if (shown && QPoint(shown->X, shown->Y) !=
-                   QPoint(qRound(Place().x() * ratio), qRound(Place().y() * ratio))) {
-    TellPlace(c, NativeWindow(), *shown);  // Qt's move event reports it
-    return;
+  if (!shown || QPoint(shown->X, shown->Y) ==
+                    QPoint(qRound(Place().x() * ratio), qRound(Place().y() * ratio))) {
+    return false;
   }
-  ReportPlace();
+  TellPlace(c, NativeWindow(), *shown);
+  return true;
 }
 
 void LayeredWindow::ReportPlace() {

@@ -71,6 +71,9 @@ class LayeredWindow : public OrnamentWindow {
   void MapAgainIfDropped();
   void ReportPlace();
   void ReportShownPlace();
+  // Where Qt's idea of the window's place is not the X server's, tells Qt the server's (as a
+  // window manager would) and answers true; Qt's move event reports it.
+  bool TellPlaceIfStale();
   // What lies under the window where nobody shows the frame's alpha; nullptr where someone does.
   const QImage* Backdrop();
   static constexpr int kMapCheckDelay = 2000;  // ms after a showing
@@ -81,6 +84,7 @@ class LayeredWindow : public OrnamentWindow {
   RootBackground background_;
   bool onTop_ = false;
   bool manualDrag_ = false;
+  bool placeToldForDrag_ = false;
   bool mapPending_ = false;
   bool focusAtMap_ = false;
   QPoint dragOffset_;
