@@ -95,19 +95,14 @@ start_session_bus() {
 # The usual desktop: X, wallpaper, compositor, window manager, tray host, audio.
 start_desktop() { start_x; start_compositor; start_wm; start_tray; start_audio; }
 
-# Starts the program (optionally with its clock set: FAKETIME_AT='2026-12-24 10:59:54').
+# Starts the program, on a clock of its own (see clocked): FAKETIME_AT='2026-12-24 10:59:54'.
 # libfaketime is preloaded, not run through the faketime command: that one forks, and leaves a
 # semaphore named by its PID in /dev/shm whenever it is killed, on which a later faketime whose
 # PID is that one again fails to start.
-LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+export LIBFAKETIME=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+CLOCKED=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/clocked
 start_program() {
-  if [ -n "${FAKETIME_AT:-}" ]; then
-    # libfaketime is preloaded ahead of a sanitizer runtime; that order is harmless here.
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-      spawn env LD_PRELOAD="$LIBFAKETIME" FAKETIME="@$FAKETIME_AT" "$GLIMMER_PROGRAM" "$@"
-  else
-    spawn "$GLIMMER_PROGRAM" "$@"
-  fi
+  spawn "$CLOCKED" "$GLIMMER_PROGRAM" "$@"
   PROGRAM_PID=$LAST_PID
   wait_for 30 program_window || fail "the ornament window did not appear"
   WIN=$(program_window)

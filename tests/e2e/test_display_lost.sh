@@ -14,7 +14,7 @@ mkdir -p "$XDG_CONFIG_HOME/Verholt"
 start_x; XVFB_PID=$LAST_PID
 start_compositor; start_wm
 printf '[MainForm]\nFontSize=21\nNormPos=300,200,696,553\n' > "$(settings_file)"
-spawn "$GLIMMER_PROGRAM" 2>"$E2E_DIR/x-stderr"
+spawn "$CLOCKED" "$GLIMMER_PROGRAM" 2>"$E2E_DIR/x-stderr"
 PROGRAM_PID=$LAST_PID
 wait_for 30 program_window || fail "the ornament window did not appear"
 WIN=$(program_window)
@@ -48,7 +48,7 @@ pass "the X server killed after a drag and a skin: both saved ($dragged, wreath)
 # or with its frame at the screen's corner, the window 32 pixels in (the frame's shadow).
 start_weston headless-backend.so; WESTON_PID=$LAST_PID
 printf '[MainForm]\nFontSize=22\nNormPos=300,200,696,553\n' > "$(settings_file)"
-spawn "$GLIMMER_PROGRAM" 2>"$E2E_DIR/xwayland-stderr"
+spawn "$CLOCKED" "$GLIMMER_PROGRAM" 2>"$E2E_DIR/xwayland-stderr"
 PROGRAM_PID=$LAST_PID
 wait_for 30 program_window || fail "the ornament window did not appear in XWayland"
 wait_for 30 ornament_box || fail "the ornament does not show in weston (box ${BOX_W}x${BOX_H})"
@@ -67,7 +67,7 @@ pass "XWayland killed: the settings saved, with the place weston showed it at ($
 # there cannot move itself and learns no place, so the place saved is the one restored; that a
 # save happened shows in the values the file lacked before.
 printf '[MainForm]\nFontSize=23\nNormPos=300,200,696,553\n' > "$(settings_file)"
-QT_QPA_PLATFORM=wayland spawn env -u DISPLAY "$GLIMMER_PROGRAM" 2>"$E2E_DIR/wayland-stderr"
+QT_QPA_PLATFORM=wayland spawn env -u DISPLAY "$CLOCKED" "$GLIMMER_PROGRAM" 2>"$E2E_DIR/wayland-stderr"
 PROGRAM_PID=$LAST_PID
 wait_for 30 ornament_box || fail "the ornament does not show in weston (box ${BOX_W}x${BOX_H})"
 kill -KILL "$WESTON_PID"

@@ -29,7 +29,7 @@ kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null || true
 
 # No star sprite: one error box naming it while the ornament is made, then it runs on.
 rm "$E2E_DIR/program/star.png"
-spawn "$GLIMMER_PROGRAM"
+spawn "$CLOCKED" "$GLIMMER_PROGRAM"
 PROGRAM_PID=$LAST_PID
 wait_for 15 error_box || fail "no error box for a missing star sprite"
 xdotool windowactivate --sync "$(error_box)" key Return

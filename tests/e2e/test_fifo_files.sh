@@ -16,7 +16,7 @@ skin_shows() {
 stop_program() { kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null || true; }
 # The box comes while the ornament is being shown, before its window appears.
 start_program_with_box() {  # start_program_with_box TEXT-PATTERN WHAT
-  spawn "$GLIMMER_PROGRAM"
+  spawn "$CLOCKED" "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
   expect_box "$@"
   wait_for 10 program_window || fail "the ornament did not appear after the box $2"

@@ -10,7 +10,7 @@ socket=$XDG_RUNTIME_DIR/glimmerpine-${DISPLAY/:/_}.socket
 mkdir "$socket"
 echo "something" >"$socket/note"
 
-spawn prlimit --nofile=128 "$GLIMMER_PROGRAM" 2>"$E2E_DIR/first.err"
+spawn prlimit --nofile=128 "$CLOCKED" "$GLIMMER_PROGRAM" 2>"$E2E_DIR/first.err"
 PROGRAM_PID=$LAST_PID
 wait_for 30 program_window || fail "the ornament window did not appear: $(cat "$E2E_DIR/first.err")"
 [ -S "$socket" ] || fail "no socket at $socket: $(ls -la "$socket")"

@@ -11,7 +11,7 @@ ATSPI=(/usr/bin/python3 "$(dirname "$0")/atspi.py")
 start_at() {
   STARTED=$(date +%s.%N)
   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-    LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 FAKETIME="@$1" \
+    LD_PRELOAD="$LIBFAKETIME" FAKETIME="@$1" \
     spawn "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
   wait_for 30 program_window || fail "the ornament window did not appear"

@@ -16,7 +16,7 @@ term_at_start() {
   for ((i = 0; i < 40; i++)); do
     ms=$((20 + i * 20))
     printf "$stored" > "$(settings_file)"
-    spawn env --default-signal=INT,HUP,TERM "$GLIMMER_PROGRAM"
+    spawn env --default-signal=INT,HUP,TERM "$CLOCKED" "$GLIMMER_PROGRAM"
     pid=$LAST_PID
     sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
     kill -TERM "$pid"

@@ -8,7 +8,7 @@ start_desktop
 # A shell runs background jobs with SIGINT ignored, and the program keeps a signal that it
 # inherits ignored (as nohup asks); the default action is what a terminal's program gets.
 start_ornament() {
-  spawn env --default-signal=INT,HUP,TERM "$GLIMMER_PROGRAM"
+  spawn env --default-signal=INT,HUP,TERM "$CLOCKED" "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
   wait_for 30 program_window || fail "the ornament window did not appear"
   WIN=$(program_window)

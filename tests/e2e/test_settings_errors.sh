@@ -92,7 +92,7 @@ pass "a settings folder that is a file: started, told on hiding and twice at Exi
 # countdown to 25 December in white), and told again on hiding.
 rm "$XDG_CONFIG_HOME/Verholt"
 mkdir -p "$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini"
-spawn "$GLIMMER_PROGRAM"
+spawn "$CLOCKED" "$GLIMMER_PROGRAM"
 PROGRAM_PID=$LAST_PID
 expect_box "^Cannot read settings from \"$XDG_CONFIG_HOME/Verholt/FREEGlimmerpine.ini\": it is a directory\.$" \
   "at start with the settings file a folder"
@@ -145,7 +145,7 @@ rm -f "$XDG_CONFIG_HOME"/Verholt/*
   head -c 17000000 /dev/zero | tr '\0' ';'
 } >"$(settings_file)"
 size=$(stat -c %s "$(settings_file)")
-spawn "$GLIMMER_PROGRAM"
+spawn "$CLOCKED" "$GLIMMER_PROGRAM"
 PROGRAM_PID=$LAST_PID
 bad="$(settings_file)\\.bad-20[0-9]{6}-[0-9]{6}"
 expect_box "^Cannot read settings from \"$(settings_file)\": file too large; it is kept as \"$bad\" and the defaults are used\.$" \

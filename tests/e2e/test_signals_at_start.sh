@@ -15,7 +15,7 @@ ended() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/nu
 # start_with_box: the program as a terminal starts it, up to its box about the broken skin.
 start_with_box() {
   printf '[MainForm]\nsSkinName=aaa-broken\nFontSize=21\n' > "$(settings_file)"
-  spawn env --default-signal=INT,HUP,TERM "$GLIMMER_PROGRAM"
+  spawn env --default-signal=INT,HUP,TERM "$CLOCKED" "$GLIMMER_PROGRAM"
   PROGRAM_PID=$LAST_PID
   wait_for 30 error_box ||
     fail "no box about the broken skin$(ended "$PROGRAM_PID" && echo '; the program has ended')"

@@ -52,7 +52,7 @@ kill -TERM "$PROGRAM_PID"
 wait "$PROGRAM_PID" || fail "SIGTERM: the program did not end cleanly"
 starts=()
 for i in 1 2 3 4 5 6 7 8 9 10; do
-  spawn "$GLIMMER_PROGRAM"
+  spawn "$CLOCKED" "$GLIMMER_PROGRAM"
   starts+=("$LAST_PID")
 done
 count_alive() { local n=0 pid; for pid in "${starts[@]}"; do alive "$pid" && n=$((n + 1)); done; echo $n; }

@@ -58,7 +58,7 @@ for desktop in "window manager" "window manager and compositor" "no window manag
       "window manager and compositor") start_compositor; start_wm ;;
     esac
     began=$(date +%s%N)
-    spawn "$GLIMMER_PROGRAM"
+    spawn "$CLOCKED" "$GLIMMER_PROGRAM"
     PROGRAM_PID=$LAST_PID
     total=$((total + 1))
     if ! wait_for $LIMIT program_window; then
