@@ -197,10 +197,12 @@ near() {  # near "R G B" "R G B" TOLERANCE
     [ "$d" -le "$3" ] || return 1
   done
 }
-# The desktop has settled: two shots a moment apart are the same.
+# The desktop has settled: two shots a moment apart are the same, and show something. A shell
+# still starting shows a black screen, which is as still (Cinnamon then fades its panel in).
 settled() {
   shot "$RUN_DIR/settle-a.ppm" && sleep "${SETTLE_GAP:-0.3}" && shot "$RUN_DIR/settle-b.ppm" &&
-    cmp -s "$RUN_DIR/settle-a.ppm" "$RUN_DIR/settle-b.ppm"
+    cmp -s "$RUN_DIR/settle-a.ppm" "$RUN_DIR/settle-b.ppm" &&
+    ! /usr/bin/python3 "$DESKTOPS_DIR/screen.py" blank "$RUN_DIR/settle-b.ppm"
 }
 # The desktop has drawn itself: the screen settled. At the second login the ornament may be
 # twinkling already (the first login has shown that the desktop draws).

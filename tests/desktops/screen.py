@@ -14,6 +14,8 @@
   screen.py blackened SHOWN HIDDEN X Y W H
       How many pixels of the box are black on SHOWN where HIDDEN is not dark: a frame drawn
       over black instead of the desktop (its soft shadow black).
+  screen.py blank SHOT
+      Succeeds when the whole shot is one colour: nothing drawn yet.
   screen.py icon BEFORE AFTER X Y W H
       The new coloured thing outside the box X Y W H: "CX CY W H" of the one group of coloured
       pixels that appeared (the tray icon). Fails, naming the groups, when there is not exactly one.
@@ -165,6 +167,11 @@ def icon(before, after, x0, y0, w, h):
     print((g[0] + g[2]) // 2, (g[1] + g[3]) // 2, g[2] - g[0] + 1, g[3] - g[1] + 1)
 
 
+def blank(shot):
+    pixels = shot[2]
+    return pixels == pixels[:3] * (len(pixels) // 3)
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "pixel":
@@ -176,6 +183,8 @@ def main():
                 int(args[7]), int(args[8]))
     elif command == "blackened":
         blackened(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
+    elif command == "blank":
+        sys.exit(0 if blank(read_ppm(args[0])) else 1)
     elif command == "icon":
         icon(read_ppm(args[0]), read_ppm(args[1]), *map(int, args[2:6]))
     else:
